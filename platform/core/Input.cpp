@@ -75,6 +75,7 @@ void InputState::Sample() {
   for (auto& [name, c] : keys_) SampleControl(c);
   for (Control& c : pointerButtons_) SampleControl(c);
   sampledPointer_ = pointer_;
+  pointerPressTaken = false;
 }
 
 const InputState::Control* InputState::FindIn(const std::map<std::string, Control>& map, const std::string& name) {

@@ -50,6 +50,9 @@ class InputState {
 
   bool cursorVisible = true;
   CursorLockMode cursorLock = CursorLockMode::None;
+  // Set by the interface when it takes this frame's pointer press, so the press is not also
+  // cast into the world as a tap on a collider. Cleared by each sample.
+  bool pointerPressTaken = false;
 
  private:
   struct Control {
