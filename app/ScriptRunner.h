@@ -1,0 +1,73 @@
+#pragma once
+// Automation scripts: one command a line, '#' comments, double-quoted arguments.
+//   load MainMenu
+//   run 2.5
+//   tap "Canvas/PlayButton"
+//   expect_scene Gameplay
+// A failed expectation prints "line N: expected ... got ..." and ends with exit code 1; a
+// malformed line, an unknown command or object ends with exit code 2 and its line.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
+namespace app {
+
+struct ScriptLine {
+  int number = 0;
+  std::string command;
+  std::vector<std::string> args;
+};
+
+class ScriptFailure : public std::exception {
+ public:
+  ScriptFailure(int exitCode, std::string message) : exitCode(exitCode), message(std::move(message)) {}
+  const char* what() const noexcept override { return message.c_str(); }
+  int exitCode;
+  std::string message;
+};
+
+// What a command handler may use.
+class ScriptContext {
+ public:
+  ScriptContext(platform::Engine& engine, std::ostream& out) : engine(engine), out(out) {}
+  platform::Engine& engine;
+  std::ostream& out;
+  size_t logMark = 0;
+
+  void Frames(int count);
+  // A unique object name or a path "Parent/Child", active or not, in the loaded scenes.
+  platform::GameObject& Object(const ScriptLine& line, const std::string& nameOrPath) const;
+  [[noreturn]] void Expected(const ScriptLine& line, const std::string& expected, const std::string& got) const;
+  [[noreturn]] void Malformed(const ScriptLine& line, const std::string& why) const;
+  bool ParseBool(const ScriptLine& line, const std::string& text) const;
+  double ParseNumber(const ScriptLine& line, const std::string& text) const;
+};
+
+class ScriptRunner {
+ public:
+  using Handler = std::function<void(ScriptContext&, const ScriptLine&)>;
+  // Commands check their argument count before anything runs.
+  static void Register(std::string command, int minArgs, int maxArgs, Handler handler);
+
+  explicit ScriptRunner(platform::Engine& engine);
+  // Returns the exit code: 0 when every line ran and every expectation held.
+  int RunFile(const std::string& path, std::ostream& out, std::ostream& err);
+  int RunText(const std::string& text, std::ostream& out, std::ostream& err);
+
+  // Splits a script into lines; throws ScriptFailure (exit code 2) for a malformed one.
+  static std::vector<ScriptLine> Parse(const std::string& text);
+
+ private:
+  platform::Engine& engine_;
+};
+
+// The commands every build has (load, run, press, expect_*, ...).
+void RegisterCoreCommands();
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include "scenes/SceneList.h"
+
+#include "platform/core/Camera.h"
+#include "platform/core/SceneManager.h"
+
+namespace scenes {
+
+namespace {
+// The first scene until the game's own start scene is authored: an empty, lit-less room with a
+// camera, so the hosts have something to run.
+void BuildStart(platform::Scene& scene) {
+  platform::GameObject& camera = scene.CreateObject("Main Camera");
+  camera.tag = "MainCamera";
+  camera.AddComponent<platform::Camera>();
+  camera.transform().SetPosition({0, 1.6f, 0});
+}
+}  // namespace
+
+void RegisterAll(platform::SceneManager& manager) { manager.Register("Start", BuildStart); }
+
+}  // namespace scenes

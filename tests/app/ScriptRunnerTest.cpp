@@ -1,0 +1,91 @@
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+struct Greeter : Component {
+  void Update() override {
+    if (Input::GetButtonDown("Interact")) Debug::Log("hello " + std::to_string(Time::frameCount()));
+  }
+};
+
+class ScriptRunnerTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    engine->scenes().Register("Room", [](Scene& s) {
+      GameObject& lamp = s.CreateObject("Lamp");
+      s.CreateObject("Bulb", lamp).SetActive(false);
+      s.CreateObject("Greeter").AddComponent<Greeter>();
+      s.CreateObject("Twin");
+      s.CreateObject("Twin");
+    });
+  }
+  int Run(const std::string& script) {
+    out.str("");
+    err.str("");
+    return app::ScriptRunner(*engine).RunText(script, out, err);
+  }
+  std::ostringstream out, err;
+};
+
+TEST_F(ScriptRunnerTest, PassingScriptExitsZero) {
+  EXPECT_EQ(Run("# a room\n"
+                "load Room\n"
+                "expect_scene Room\n"
+                "expect_active Lamp true\n"
+                "expect_active \"Lamp/Bulb\" false\n"
+                "pref int SelectedLevel 2   # trailing comment\n"
+                "expect_pref int SelectedLevel 2\n"
+                "pref string SceneName \"Main Menu\"\n"
+                "expect_pref string SceneName \"Main Menu\"\n"
+                "mark\n"
+                "frames 2\n"
+                "press Interact\n"
+                "expect_log \"hello 4\"\n"
+                "run 0.5\n"
+                "expect_no_log \"hello 5\"\n"),
+            0)
+      << err.str();
+}
+
+TEST_F(ScriptRunnerTest, FailedExpectationNamesItsLineAndExitsOne) {
+  EXPECT_EQ(Run("load Room\n\nexpect_active Lamp false\nexpect_scene Room\n"), 1);
+  EXPECT_EQ(err.str(), "line 3: expected \"Lamp\" inactive got active\n");
+  EXPECT_EQ(Run("load Room\nmark\nexpect_log \"never said\"\n"), 1);
+  EXPECT_EQ(err.str(), "line 3: expected a log line \"never said\" got none since the last mark\n");
+}
+
+TEST_F(ScriptRunnerTest, MalformedLinesAndUnknownObjectsExitTwoWithTheirLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"load Room\nfly away\n", "line 2: malformed: unknown command \"fly\""},
+      {"run\n", "line 1: malformed: run takes 1 arguments, got 0"},
+      {"run soon\n", "line 1: malformed: expected a number, got \"soon\""},
+      {"load Room\nexpect_active Lamp maybe\n", "line 2: malformed: expected true or false, got \"maybe\""},
+      {"expect_text \"open quote\n", "line 1: malformed: unterminated quote"},
+      {"load Nowhere\n", "line 1: malformed: no scene named \"Nowhere\""},
+      {"load Room\nexpect_active Ghost true\n", "line 2: unknown object \"Ghost\""},
+      {"load Room\nexpect_active Twin true\n",
+       "line 2: the name \"Twin\" is not unique (2 objects); use a path Parent/Child"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(Run(c.script), 2);
+    EXPECT_EQ(err.str(), std::string(c.error) + "\n");
+  }
+}
+
+TEST_F(ScriptRunnerTest, SnapshotListsObjectsWithTheirState) {
+  ASSERT_EQ(Run("load Room\nsnapshot\n"), 0) << err.str();
+  std::string json = out.str();
+  EXPECT_NE(json.find("\"scene\":\"Room\""), std::string::npos);
+  EXPECT_NE(json.find("{\"path\":\"Lamp/Bulb\",\"active\":false,\"position\":[0,0,0]}"), std::string::npos) << json;
+}
+
+}  // namespace
