@@ -94,7 +94,7 @@ GameObject& Chest(Scene& scene, Transform* parent) {
   GameObject& chest = Group(scene, parent, "Chest");
   const float w = 1.1f, d = 0.6f, h = 0.55f;
   Box(chest, "Body", {0, h * 0.5f, 0}, {w, h, d}, DarkWood());
-  for (float x : {-1.0f, 1.0f}) Box(chest, "Band", {x * 0.35f, h * 0.5f, 0}, {0.05f, h + 0.01f, d + 0.01f}, Material::Solid(Palette::kMetal, 0.6f));
+  for (float x : {-1.0f, 1.0f}) Box(chest, "Band", {x * 0.35f, h * 0.5f, 0}, {0.05f, h, d + 0.01f}, Material::Solid(Palette::kMetal, 0.6f));
   GameObject& lid = Group(scene, &chest.transform(), "Lid", {0, h, -d * 0.5f});
   Box(lid, "Top", {0, 0.04f, d * 0.5f}, {w + 0.02f, 0.08f, d + 0.02f}, DarkWood());
   Box(lid, "Lock", {0, -0.02f, d + 0.015f}, {0.08f, 0.1f, 0.02f}, Material::Solid(Palette::kMetal, 0.6f));
