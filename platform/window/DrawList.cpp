@@ -59,7 +59,11 @@ void AddParticles(const ParticleSystem& system, const Vector3& eye, DrawList& ou
 }
 }  // namespace
 
-float ToLinear(float display) { return std::pow(std::clamp(display, 0.0f, 1.0f), 2.2f); }
+// Gamma 2, matching the square root the shader ends with.
+float ToLinear(float display) {
+  float c = std::clamp(display, 0.0f, 1.0f);
+  return c * c;
+}
 
 size_t DrawList::solidCount() const {
   size_t n = 0;

@@ -10,8 +10,6 @@
 namespace platform::window {
 
 namespace {
-constexpr int kMaxFlashlights = 1;
-
 bool OnCamera(const Light& light, const Camera& camera) {
   return light.type == LightType::Spot && light.transform().IsChildOf(camera.transform());
 }
@@ -22,24 +20,21 @@ PickedLights PickLights(const std::vector<Light*>& candidates, const Camera& cam
   PickedLights picked;
   Vector3 eye = camera.transform().position();
   std::vector<std::pair<float, const Light*>> lamps;
-  int flashlights = 0;
   for (const Light* light : candidates) {
     if (light->intensity <= 0 || light->range <= 0) continue;
-    if (flashlights < kMaxFlashlights && OnCamera(*light, camera)) {
-      picked.lights.push_back(light);
-      ++flashlights;
+    if (!picked.flashlight && OnCamera(*light, camera)) {
+      picked.flashlight = light;
       continue;
     }
     Vector3 at = light->transform().position();
     if (!frustum.Intersects(at, light->range)) continue;
     // Lamps whose reach the eye stands in come first; then by how far their edge is.
-    float score = Vector3::Distance(eye, at) / light->range;
-    lamps.emplace_back(score, light);
+    lamps.emplace_back(Vector3::Distance(eye, at) / light->range, light);
   }
   size_t keep = std::min(lamps.size(), size_t(std::max(lampCount, 0)));
   std::partial_sort(lamps.begin(), lamps.begin() + keep, lamps.end(),
                     [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < keep; ++i) picked.lights.push_back(lamps[i].second);
+  for (size_t i = 0; i < keep; ++i) picked.lamps.push_back(lamps[i].second);
   return picked;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Which lights the renderer lights the picture with: the flashlight (a spot light on the camera)
-// always, then the lamps whose reach touches the view, nearest first, up to the preset's count.
+// Which lights the renderer lights the picture with: the flashlight (an enabled spot light on the
+// main camera or below it) always, and the lamps whose reach touches the view, nearest first.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -15,7 +15,8 @@ namespace platform::window {
 struct Frustum;
 
 struct PickedLights {
-  std::vector<const Light*> lights;  // flashlights first
+  const Light* flashlight = nullptr;
+  std::vector<const Light*> lamps;  // nearest first
 };
 
 PickedLights PickLights(const std::vector<Light*>& candidates, const Camera& camera, const Frustum& frustum,

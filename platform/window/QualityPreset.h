@@ -6,14 +6,18 @@ enum class FogQuality { PerVertex, PerPixel };
 
 struct QualityPreset {
   float resolutionScale;  // of the window size, for the 3D picture; the interface is always sharp
-  int lightCount;         // lamps lit at once, besides the flashlight
+  // Lamps lit at once besides the flashlight (which is always lit per pixel): the nearest
+  // `pixelLamps` per pixel, the next `vertexLamps` (farther off, seen through doorways) per vertex.
+  int pixelLamps;
+  int vertexLamps;
   FogQuality fog;
   bool specular;
+  int lampCount() const { return pixelLamps + vertexLamps; }
 };
 
 // Levels outside 0..3 are clamped.
 const QualityPreset& QualityFor(int level);
-// Longest light list any preset uses (the shader's array size).
-constexpr int kMaxLights = 9;
+// Most lamps any preset lights (the shader's array size).
+constexpr int kMaxLamps = 8;
 
 }  // namespace platform::window

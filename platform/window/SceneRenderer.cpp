@@ -1,5 +1,7 @@
 #include "platform/window/SceneRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -19,16 +21,40 @@ namespace platform::window {
 namespace {
 glm::vec3 Linear(const Color& c) { return {ToLinear(c.r), ToLinear(c.g), ToLinear(c.b)}; }
 
-int ProgramKey(const QualityPreset& q) { return (q.fog == FogQuality::PerVertex ? 1 : 0) | (q.specular ? 2 : 0); }
-
 void Upload(GLuint buffer, const void* data, size_t bytes) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, GL_STREAM_DRAW);  // orphan last frame's
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), data, GL_STREAM_DRAW);
 }
 
-glm::vec4 FogUniform(const RenderSettings& s) {
-  return {float(int(s.fogMode)), s.fogDensity, s.fogStartDistance, s.fogEndDistance};
+// The fog's two factors for the shader's FogVisibility (see Shaders.cpp).
+glm::vec2 FogFactors(const RenderSettings& s) {
+  constexpr float kLog2e = 1.4426950f;
+  float density = std::max(s.fogDensity, 0.0f);
+  switch (s.fogMode) {
+    case FogMode::Linear: {
+      float span = std::max(s.fogEndDistance - s.fogStartDistance, 1e-4f);
+      return {-1.0f / span, s.fogEndDistance / span};
+    }
+    case FogMode::Exponential: return {density * kLog2e, 0};
+    case FogMode::ExponentialSquared: return {density * std::sqrt(kLog2e), 0};
+    case FogMode::Off: break;
+  }
+  return {0, 0};
+}
+
+// A spot cone's ramp (cos - outer) / (inner - outer) as one multiply-add: {scale, offset}.
+glm::vec2 ConeRamp(const Light& light) {
+  if (light.type != LightType::Spot) return {0, 1};
+  float outer = std::cos(0.5f * light.spotAngle * Mathf::Deg2Rad);
+  float inner = std::cos(0.35f * light.spotAngle * Mathf::Deg2Rad);
+  float scale = 1.0f / std::max(inner - outer, 1e-4f);
+  return {scale, -outer * scale};
+}
+
+float InverseRange4(const Light& light) {
+  float r = std::max(light.range, 1e-3f);
+  return 1.0f / (r * r * r * r);
 }
 }  // namespace
 
@@ -40,10 +66,14 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Create(std::string& error) {
-  if (!billboards_.Build(shaders::kBillboardVertex, shaders::kBillboardFragment, "", error)) return false;
-  if (!MeshProgram(QualityFor(1))) {
-    error = lastError_;
-    return false;
+  // The usual variants are built now, so a driver that cannot compile them fails at start.
+  for (bool billboard : {false, true}) {
+    auto program = std::make_unique<GlProgram>();
+    if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
+                        billboard ? shaders::kBillboardFragment : shaders::kMeshFragment,
+                        "#define FOG_MODE 2\n#define LAMP_SLOTS 4\n#define PIXEL_LAMPS 1\n#define FOG_PER_VERTEX 0\n#define SPECULAR 1\n",
+                        error))
+      return false;
   }
   meshes_.Create();
   glGenBuffers(1, &instanceBuffer_);
@@ -70,59 +100,94 @@ bool SceneRenderer::Create(std::string& error) {
   return true;
 }
 
-GlProgram* SceneRenderer::MeshProgram(const QualityPreset& quality) {
-  int key = ProgramKey(quality);
-  auto it = meshPrograms_.find(key);
-  if (it != meshPrograms_.end()) return it->second.get();
+GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
+  const QualityPreset& q = view.quality;
+  int fogMode = int(view.settings->fogMode);
+  bool perVertexFog = q.fog == FogQuality::PerVertex;
+  int key = billboard ? (1 << 20) | fogMode
+                      : fogMode | (perVertexFog << 2) | (q.specular << 3) | (q.pixelLamps << 4) | (q.vertexLamps << 8);
+  auto it = programs_.find(key);
+  if (it != programs_.end()) return it->second.get();
+  std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
+  if (!billboard)
+    defines += "#define LAMP_SLOTS " + std::to_string(std::max(q.lampCount(), 1)) + "\n#define PIXEL_LAMPS " +
+               std::to_string(q.pixelLamps) + "\n#define FOG_PER_VERTEX " + std::to_string(int(perVertexFog)) +
+               "\n#define SPECULAR " + std::to_string(int(q.specular)) + "\n";
   auto program = std::make_unique<GlProgram>();
-  std::string defines = "#define MAX_LIGHTS " + std::to_string(kMaxLights) + "\n#define FOG_PER_VERTEX " +
-                        std::to_string(key & 1) + "\n#define SPECULAR " + std::to_string((key >> 1) & 1) + "\n";
-  if (!program->Build(shaders::kMeshVertex, shaders::kMeshFragment, defines, lastError_)) {
-    Debug::LogError("renderer: " + lastError_);
-    return nullptr;
+  std::string error;
+  if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
+                      billboard ? shaders::kBillboardFragment : shaders::kMeshFragment, defines, error)) {
+    if (!reportedError_) Debug::LogError("renderer: " + error);
+    reportedError_ = true;
+    program.reset();
   }
-  return meshPrograms_.emplace(key, std::move(program)).first->second.get();
+  return (programs_[key] = std::move(program)).get();
+}
+
+void SceneRenderer::SetFogUniforms(const GlProgram& program, const SceneView& view, bool displayColour) {
+  const RenderSettings& s = *view.settings;
+  glm::vec3 fog = displayColour ? glm::vec3(s.fogColor.r, s.fogColor.g, s.fogColor.b) : Linear(s.fogColor);
+  glUniform3fv(program.Uniform("uFogColor"), 1, glm::value_ptr(fog));
+  glm::vec2 factors = FogFactors(s);
+  glUniform2fv(program.Uniform("uFog"), 1, glm::value_ptr(factors));
 }
 
 void SceneRenderer::SetMeshUniforms(const GlProgram& program, const SceneView& view) {
-  const RenderSettings& s = *view.settings;
   glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
   Vector3 eye = view.camera->transform().position();
   glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-  glm::vec3 ambient = Linear(s.ambientLight), fog = Linear(s.fogColor);
+  glm::vec3 ambient = Linear(view.settings->ambientLight);
   glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform3fv(program.Uniform("uFogColor"), 1, glm::value_ptr(fog));
-  glm::vec4 fogParams = FogUniform(s);
-  glUniform4fv(program.Uniform("uFog"), 1, glm::value_ptr(fogParams));
-  glUniform2f(program.Uniform("uViewport"), float(view.width), float(view.height));
+  SetFogUniforms(program, view, false);
+  glUniform2f(program.Uniform("uPixelToUnit"), 1.0f / float(view.width), 1.0f / float(view.height));
 
-  Frustum frustum = Frustum::FromViewProjection(viewProjection_);
-  PickedLights picked = PickLights(view.world->lights(), *view.camera, frustum, view.quality.lightCount);
-  glm::vec4 position[kMaxLights], color[kMaxLights], direction[kMaxLights];
-  float inner[kMaxLights];
-  int count = 0;
-  for (const Light* light : picked.lights) {
-    if (count == kMaxLights) break;
-    Vector3 p = light->transform().position(), d = light->transform().forward();
-    glm::vec3 c = Linear(light->color) * light->intensity;
-    bool spot = light->type == LightType::Spot;
-    position[count] = {p.x, p.y, p.z, light->range};
-    color[count] = {c, spot ? 1.0f : 0.0f};
-    direction[count] = {d.x, d.y, d.z, std::cos(0.5f * light->spotAngle * Mathf::Deg2Rad)};
-    inner[count] = std::cos(0.35f * light->spotAngle * Mathf::Deg2Rad);
-    ++count;
+  const int slots = std::clamp(view.quality.lampCount(), 1, kMaxLamps);
+  PickedLights picked =
+      PickLights(view.world->lights(), *view.camera, Frustum::FromViewProjection(viewProjection_), slots);
+  glm::vec3 flashColor(0);
+  glm::vec4 flashDirection(0, 0, 1, 0);
+  glm::vec2 flashCone(1, 1);
+  if (const Light* f = picked.flashlight) {
+    // Lit from the eye: the shader shares the eye vector with the fog.
+    Vector3 d = f->transform().forward();
+    glm::vec2 ramp = ConeRamp(*f);
+    flashColor = Linear(f->color) * f->intensity;
+    flashDirection = {d.x, d.y, d.z, ramp.x};
+    flashCone = {ramp.y, InverseRange4(*f)};
   }
-  lightsUsed_ = count;
-  glUniform1i(program.Uniform("uLightCount"), count);
-  if (count == 0) return;
-  glUniform4fv(program.Uniform("uLightPosition"), count, glm::value_ptr(position[0]));
-  glUniform4fv(program.Uniform("uLightColor"), count, glm::value_ptr(color[0]));
-  glUniform4fv(program.Uniform("uLightDirection"), count, glm::value_ptr(direction[0]));
-  glUniform1fv(program.Uniform("uLightInner"), count, inner);
+  glUniform3fv(program.Uniform("uFlashColor"), 1, glm::value_ptr(flashColor));
+  glUniform4fv(program.Uniform("uFlashDirection"), 1, glm::value_ptr(flashDirection));
+  glUniform2fv(program.Uniform("uFlashCone"), 1, glm::value_ptr(flashCone));
+
+  // Empty slots stay black and out of reach.
+  glm::vec4 position[kMaxLamps], direction[kMaxLamps];
+  glm::vec3 color[kMaxLamps];
+  float coneOffset[kMaxLamps];
+  for (int i = 0; i < slots; ++i) {
+    const Light* lamp = i < int(picked.lamps.size()) ? picked.lamps[i] : nullptr;
+    if (!lamp) {
+      position[i] = {0, -1e4f, 0, 1};
+      color[i] = glm::vec3(0);
+      direction[i] = {0, 0, 1, 0};
+      coneOffset[i] = 1;
+      continue;
+    }
+    Vector3 p = lamp->transform().position(), d = lamp->transform().forward();
+    glm::vec2 ramp = ConeRamp(*lamp);
+    position[i] = {p.x, p.y, p.z, InverseRange4(*lamp)};
+    color[i] = Linear(lamp->color) * lamp->intensity;
+    direction[i] = {d.x, d.y, d.z, ramp.x};
+    coneOffset[i] = ramp.y;
+  }
+  lightsUsed_ = int(picked.lamps.size()) + (picked.flashlight ? 1 : 0);
+  glUniform4fv(program.Uniform("uLampPosition"), slots, glm::value_ptr(position[0]));
+  glUniform3fv(program.Uniform("uLampColor"), slots, glm::value_ptr(color[0]));
+  glUniform4fv(program.Uniform("uLampDirection"), slots, glm::value_ptr(direction[0]));
+  glUniform1fv(program.Uniform("uLampConeOffset"), slots, coneOffset);
 }
 
 void SceneRenderer::DrawMeshes(const SceneView& view) {
-  GlProgram* program = MeshProgram(view.quality);
+  GlProgram* program = Program(false, view);
   if (!program) return;
   program->Use();
   SetMeshUniforms(*program, view);
@@ -142,8 +207,7 @@ void SceneRenderer::DrawMeshes(const SceneView& view) {
   }
   for (const TransparentInstance& t : list_.transparent) {
     // Neighbours of one type share a draw; the far-to-near order stays.
-    if (blended.empty() || blended.back().type != t.type)
-      blended.push_back({t.type, upload_.size(), 0});
+    if (blended.empty() || blended.back().type != t.type) blended.push_back({t.type, upload_.size(), 0});
     ++blended.back().count;
     upload_.push_back(t.instance);
   }
@@ -169,14 +233,13 @@ void SceneRenderer::DrawMeshes(const SceneView& view) {
 
 void SceneRenderer::DrawBillboards(const SceneView& view, const std::vector<BillboardInstance>& list, bool additive) {
   if (list.empty()) return;
-  billboards_.Use();
-  glUniformMatrix4fv(billboards_.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view_));
-  glUniformMatrix4fv(billboards_.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection_));
-  const Color& fog = view.settings->fogColor;
-  glUniform3f(billboards_.Uniform("uFogColor"), fog.r, fog.g, fog.b);
-  glm::vec4 fogParams = FogUniform(*view.settings);
-  glUniform4fv(billboards_.Uniform("uFog"), 1, glm::value_ptr(fogParams));
-  glUniform1i(billboards_.Uniform("uAdditive"), additive ? 1 : 0);
+  GlProgram* program = Program(true, view);
+  if (!program) return;
+  program->Use();
+  glUniformMatrix4fv(program->Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view_));
+  glUniformMatrix4fv(program->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection_));
+  SetFogUniforms(*program, view, true);
+  glUniform1i(program->Uniform("uAdditive"), additive ? 1 : 0);
   glBindVertexArray(billboardVao_);
   Upload(billboardBuffer_, list.data(), list.size() * sizeof(BillboardInstance));
   glEnable(GL_BLEND);

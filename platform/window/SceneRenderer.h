@@ -46,17 +46,18 @@ class SceneRenderer {
   int lightsUsed() const { return lightsUsed_; }
 
  private:
-  GlProgram* MeshProgram(const QualityPreset& quality);
+  GlProgram* Program(bool billboard, const SceneView& view);
   void SetMeshUniforms(const GlProgram& program, const SceneView& view);
+  void SetFogUniforms(const GlProgram& program, const SceneView& view, bool displayColour);
   void DrawMeshes(const SceneView& view);
   void DrawBillboards(const SceneView& view, const std::vector<BillboardInstance>& list, bool additive);
 
-  std::map<int, std::unique_ptr<GlProgram>> meshPrograms_;
-  GlProgram billboards_;
+  // Shader variants by quality and fog mode, built when first needed.
+  std::map<int, std::unique_ptr<GlProgram>> programs_;
   MeshBuffers meshes_;
   GLuint instanceBuffer_ = 0;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardBuffer_ = 0;
-  std::string lastError_;
+  bool reportedError_ = false;
   DrawList list_;
   std::vector<MeshInstance> upload_;
   glm::mat4 view_{1.0f}, projection_{1.0f}, viewProjection_{1.0f};

@@ -3,16 +3,37 @@
 namespace platform::window::shaders {
 
 namespace {
-// Shared by the mesh and billboard programs: uFog = (mode, density, start, end) with mode
-// 0 off, 1 linear, 2 exponential, 3 exponential squared.
-#define NS_FOG_FUNCTION                                                      \
-  "uniform vec4 uFog;\n"                                                     \
-  "float FogVisibility(float d) {\n"                                         \
-  "  if (uFog.x < 0.5) return 1.0;\n"                                        \
-  "  if (uFog.x < 1.5) return clamp((uFog.w - d) / max(uFog.w - uFog.z, 1e-4), 0.0, 1.0);\n" \
-  "  if (uFog.x < 2.5) return exp(-uFog.y * d);\n"                           \
-  "  float k = uFog.y * d;\n"                                                \
-  "  return exp(-k * k);\n"                                                  \
+// Shared by the mesh and billboard programs. FOG_MODE 0 off, 1 linear, 2 exponential,
+// 3 exponential squared; uFog holds the mode's factors (RenderSettings, prepared by the renderer).
+#define NS_FOG_FUNCTION                                      \
+  "uniform vec2 uFog;\n"                                     \
+  "float FogVisibility(float d) {\n"                         \
+  "#if FOG_MODE == 1\n"                                      \
+  "  return clamp(d * uFog.x + uFog.y, 0.0, 1.0);\n"         \
+  "#elif FOG_MODE == 2\n"                                    \
+  "  return exp2(-uFog.x * d);\n"                            \
+  "#elif FOG_MODE == 3\n"                                    \
+  "  float k = uFog.x * d;\n"                                \
+  "  return exp2(-k * k);\n"                                 \
+  "#else\n"                                                  \
+  "  return 1.0;\n"                                          \
+  "#endif\n"                                                 \
+  "}\n"
+// Lamps: the first PIXEL_LAMPS slots (the nearest) are lit per pixel, the rest per vertex.
+// Unused slots hold black lamps out of reach.
+#define NS_LAMP_FUNCTION                                                                    \
+  "uniform vec4 uLampPosition[LAMP_SLOTS];    // xyz, 1 / range^4\n"                         \
+  "uniform vec3 uLampColor[LAMP_SLOTS];       // linear rgb times intensity\n"               \
+  "uniform vec4 uLampDirection[LAMP_SLOTS];   // xyz, cone ramp scale (0: point light)\n"    \
+  "uniform float uLampConeOffset[LAMP_SLOTS]; // cone ramp offset (1: point light)\n"        \
+  "vec3 LampLight(int i, vec3 p, vec3 n) {\n"                                                \
+  "  vec3 l = uLampPosition[i].xyz - p;\n"                                                   \
+  "  float d2 = dot(l, l);\n"                                                                \
+  "  l *= inversesqrt(max(d2, 1e-8));\n"                                                     \
+  "  float window = clamp(1.0 - d2 * d2 * uLampPosition[i].w, 0.0, 1.0);\n"                  \
+  "  float cone = clamp(dot(-l, uLampDirection[i].xyz) * uLampDirection[i].w + uLampConeOffset[i], 0.0, 1.0);\n" \
+  "  float a = window * window * cone * cone * (3.0 - 2.0 * cone) * max(dot(n, l), 0.0) / (1.0 + d2);\n" \
+  "  return uLampColor[i] * a;\n"                                                            \
   "}\n"
 }  // namespace
 
@@ -29,87 +50,78 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
-out vec3 vWorld;
+uniform vec3 uAmbient;
+out vec3 vToEye;
 out vec3 vNormal;
-out vec4 vColor;
-out vec4 vEmission;
-out float vFog;
-)" NS_FOG_FUNCTION R"(
+out vec3 vAlbedo;
+out vec4 vBase;   // rgb: lit by ambient and the per-vertex lamps, plus emission; a: alpha
+out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
+)" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
 void main() {
   vec4 p = vec4(aPosition, 1.0);
-  vWorld = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
+  vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
   vNormal = vec3(dot(iNormal0, aNormal), dot(iNormal1, aNormal), dot(iNormal2, aNormal));
-  vColor = iColor;
-  vEmission = iEmission;
-#if FOG_PER_VERTEX
-  vFog = FogVisibility(distance(vWorld, uCameraPosition));
-#else
-  vFog = 1.0;
-#endif
-  gl_Position = uViewProjection * vec4(vWorld, 1.0);
+  vec3 n = normalize(vNormal);
+  // Cold light from above, a little from below: shapes read even where no lamp reaches.
+  vec3 light = uAmbient * (0.7 + 0.3 * n.y);
+  for (int i = PIXEL_LAMPS; i < LAMP_SLOTS; ++i) light += LampLight(i, world, n);
+  vToEye = uCameraPosition - world;
+  vAlbedo = iColor.rgb;
+  vBase = vec4(iColor.rgb * light + iEmission.rgb, iColor.a);
+  vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
+  gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
+// Software rasterisers pay for every instruction of every pixel, so: loops of fixed length
+// (unrolled, no branches), the flashlight placed at the eye (it shares the eye vector with the
+// fog and its highlight needs no half vector), gamma 2 (one square root), and lamps beyond the
+// nearest few lit per vertex.
 const char* const kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
+in vec3 vToEye;
 in vec3 vNormal;
-in vec4 vColor;
-in vec4 vEmission;
-in float vFog;
+in vec3 vAlbedo;
+in vec4 vBase;
+in vec2 vExtra;
 uniform vec3 uCameraPosition;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
-uniform vec2 uViewport;
-uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz, range
-uniform vec4 uLightColor[MAX_LIGHTS];     // linear rgb times intensity, 1 for spot lights
-uniform vec4 uLightDirection[MAX_LIGHTS]; // xyz, cosine of the cone's edge
-uniform float uLightInner[MAX_LIGHTS];    // cosine of the cone's full-strength part
+uniform vec2 uPixelToUnit;      // 1 / viewport size
+uniform vec3 uFlashColor;       // black when there is no flashlight
+uniform vec4 uFlashDirection;   // xyz, cone ramp scale
+uniform vec2 uFlashCone;        // cone ramp offset, 1 / range^4
 out vec4 fragColor;
-)" NS_FOG_FUNCTION R"(
-float Falloff(float d, float range) {
-  float ratio = d / range;
-  float window = clamp(1.0 - ratio * ratio * ratio * ratio, 0.0, 1.0);
-  return window * window / (1.0 + d * d);
-}
+)" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
 void main() {
   vec3 n = normalize(vNormal);
-  vec3 toEye = uCameraPosition - vWorld;
-  float eyeDistance = length(toEye);
-  vec3 v = toEye / max(eyeDistance, 1e-4);
-  // Cold light from above, a little from below: shapes read even where no lamp reaches.
-  vec3 diffuse = uAmbient * (0.7 + 0.3 * n.y);
-  vec3 specular = vec3(0.0);
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 l = uLightPosition[i].xyz - vWorld;
-    float d = length(l);
-    l /= max(d, 1e-4);
-    float a = Falloff(d, uLightPosition[i].w);
-    if (uLightColor[i].w > 0.5) {
-      float c = dot(-l, uLightDirection[i].xyz);
-      float t = clamp((c - uLightDirection[i].w) / max(uLightInner[i] - uLightDirection[i].w, 1e-4), 0.0, 1.0);
-      a *= t * t * (3.0 - 2.0 * t);
-    }
-    if (a <= 0.0) continue;
-    float ndl = max((dot(n, l) + 0.1) / 1.1, 0.0);
-    diffuse += uLightColor[i].rgb * (a * ndl);
+  float d2 = dot(vToEye, vToEye);
+  float inv = inversesqrt(max(d2, 1e-8));
+  vec3 v = vToEye * inv;
+  float facing = max(dot(n, v), 0.0);
+  float window = clamp(1.0 - d2 * d2 * uFlashCone.y, 0.0, 1.0);
+  float cone = clamp(dot(-v, uFlashDirection.xyz) * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
+  float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + d2);
+  vec3 diffuse = uFlashColor * (flash * facing);
+  for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
+  vec3 color = vAlbedo * diffuse + vBase.rgb;
 #if SPECULAR
-    vec3 h = normalize(l + v);
-    specular += uLightColor[i].rgb * (a * ndl * pow(max(dot(n, h), 0.0), 24.0));
+  // The flashlight's highlight on glossy things (lacquer, metal, glass).
+  float s = facing * facing;
+  s *= s;
+  s *= s;
+  color += uFlashColor * (flash * s * s * s * vExtra.x);
 #endif
-  }
-  vec3 color = vColor.rgb * diffuse + specular * vEmission.a + vEmission.rgb;
 #if FOG_PER_VERTEX
-  float visibility = vFog;
+  float visibility = vExtra.y;
 #else
-  float visibility = FogVisibility(eyeDistance);
+  float visibility = FogVisibility(d2 * inv);
 #endif
   color = mix(uFogColor, color, visibility);
   // Soft shoulder so bright lamps do not clip hard, then a gentle vignette.
   color = color / (1.0 + 0.35 * color);
-  vec2 q = gl_FragCoord.xy / uViewport - 0.5;
-  color *= 1.0 - 0.45 * smoothstep(0.25, 0.75, length(q * vec2(1.25, 1.0)));
-  fragColor = vec4(pow(color, vec3(1.0 / 2.2)), vColor.a);
+  vec2 q = (gl_FragCoord.xy * uPixelToUnit - 0.5) * vec2(1.25, 1.0);
+  color *= clamp(1.3 - 1.2 * dot(q, q), 0.55, 1.0);
+  // Display gamma 2: one square root instead of three powers.
+  fragColor = vec4(sqrt(color), vBase.a);
 }
 )";
 

@@ -28,7 +28,9 @@ TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsAndFitTheBounds) {
     EXPECT_GT(Vector3::Dot(face, normal), 0) << "triangle " << i / 3 << " of " << platform::PrimitiveName(GetParam());
     // Outwards also means away from the centre for these convex shapes.
     Vector3 centroid = (a.position + b.position + c.position) / 3.0f;
-    if (GetParam() != PrimitiveType::Plane && GetParam() != PrimitiveType::Quad) EXPECT_GT(Vector3::Dot(face, centroid), 0);
+    if (GetParam() != PrimitiveType::Plane && GetParam() != PrimitiveType::Quad) {
+      EXPECT_GT(Vector3::Dot(face, centroid), 0);
+    }
   }
   EXPECT_GT(faces, 0);
   for (const auto& v : mesh.vertices) {
