@@ -1,18 +1,104 @@
-// The renderer's pictures: something is drawn, what should be seen is seen.
+// The renderer's pictures: something is drawn, and what should be seen is seen. No exact
+// pixels: colours are read at the screen points of known objects and compared loosely.
 #include "WindowFixture.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Transform.h"
 #include "platform/window/FixtureRoom.h"
 
 namespace window_tests {
 namespace {
+using platform::Vector3;
+using platform::window::Picture;
 
-TEST_F(WindowTest, FixtureRoomPictureShowsTheRoom) {
-  LoadScene("FixtureRoom", platform::window::BuildFixtureRoom);
-  engine->RunFrames(30);
-  platform::window::Picture picture = host->CapturePicture();
+struct Rgb {
+  int r, g, b;
+  int luma() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+// The colour at a world point, from the main camera (averaged over a few pixels).
+Rgb ColourAt(const Picture& p, const Vector3& world) {
+  Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
+  int cx = int(s.x), cy = p.height - 1 - int(s.y);
+  Rgb sum{0, 0, 0};
+  int n = 0;
+  for (int y = cy - 2; y <= cy + 2; ++y)
+    for (int x = cx - 2; x <= cx + 2; ++x) {
+      if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
+      const uint8_t* px = &p.rgb[(size_t(y) * p.width + x) * 3];
+      sum.r += px[0];
+      sum.g += px[1];
+      sum.b += px[2];
+      ++n;
+    }
+  return n ? Rgb{sum.r / n, sum.g / n, sum.b / n} : Rgb{0, 0, 0};
+}
+
+Vector3 PositionOf(const std::string& path) { return platform::GameObject::Find(path)->transform().position(); }
+
+class FixtureRoomTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    LoadScene("FixtureRoom", platform::window::BuildFixtureRoom);
+    engine->RunFrames(10);
+  }
+};
+
+TEST_F(FixtureRoomTest, EveryPartOfTheRoomCanBeSeen) {
+  Picture picture = host->CapturePicture();
   ASSERT_EQ(picture.width, 1280);
-  EXPECT_FALSE(picture.IsSingleColour());
+  ASSERT_EQ(picture.height, 720);
+  ASSERT_FALSE(picture.IsSingleColour());
   std::string error;
   EXPECT_TRUE(platform::window::WritePng(OutputPath("fixture-room.png"), picture, error)) << error;
+
+  Rgb floor = ColourAt(picture, {0.3f, 0, -0.2f});
+  Rgb backWall = ColourAt(picture, {0, 1.2f, 2.18f});
+  Rgb ceilingCorner = ColourAt(picture, {-2.4f, 2.6f, 2.2f});
+  Rgb lamp = ColourAt(picture, PositionOf("Lamp/Shade"));
+  Rgb glow = ColourAt(picture, PositionOf("TaskBox/Glow"));
+  // Dark, but nothing that matters is black: the flashlight reaches the floor and the far wall.
+  EXPECT_GT(floor.luma(), 10);
+  EXPECT_GT(backWall.luma(), 25);
+  EXPECT_LT(ceilingCorner.luma(), backWall.luma());
+  // The lamp glows warm, and the task highlight is the brightest warm thing in the room.
+  EXPECT_GT(lamp.luma(), 130);
+  EXPECT_GT(lamp.r, lamp.b + 40);
+  EXPECT_GT(glow.luma(), 130);
+  EXPECT_GT(glow.r, glow.b + 60);
+  EXPECT_GT(glow.luma(), floor.luma() * 3);
+}
+
+TEST_F(FixtureRoomTest, EveryQualityLevelDrawsTheRoom) {
+  Rgb reference{0, 0, 0};
+  for (int level = 0; level < 4; ++level) {
+    engine->app().SetQualityLevel(level);
+    engine->Frame();
+    Picture picture = host->CapturePicture();
+    ASSERT_EQ(picture.width, 1280) << "level " << level;
+    EXPECT_FALSE(picture.IsSingleColour()) << "level " << level;
+    Rgb glow = ColourAt(picture, PositionOf("TaskBox/Glow"));
+    EXPECT_GT(glow.luma(), 110) << "level " << level;
+    if (level == 0) reference = glow;
+    EXPECT_NEAR(glow.luma(), reference.luma(), 40) << "the presets change detail, not the look";
+  }
+}
+
+TEST_F(FixtureRoomTest, HidingTheLampsLightDarkensItsSurroundings) {
+  Vector3 nearLamp = PositionOf("Lamp/Light") + Vector3(-0.6f, 0.5f, 0.35f);
+  engine->app().SetQualityLevel(2);  // the lamp per pixel
+  Rgb lit = ColourAt(host->CapturePicture(), nearLamp);
+  platform::GameObject::Find("Lamp/Light")->SetActive(false);
+  Rgb dark = ColourAt(host->CapturePicture(), nearLamp);
+  EXPECT_LT(dark.luma() + 10, lit.luma());
+}
+
+TEST_F(WindowTest, WithoutACameraTheWindowIsClearedAndTheGameRuns) {
+  LoadScene("Empty", [](platform::Scene& scene) { scene.CreateObject("Nothing"); });
+  engine->RunFrames(3);
+  Picture picture = host->CapturePicture();
+  ASSERT_EQ(picture.width, 1280);
+  EXPECT_TRUE(picture.IsSingleColour());
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// What one camera is given to draw: shown renderers in view and on its layers, blended ones far
+// to near, halos around glowing things, particles as billboards.
+#include "support/EngineFixture.h"
+#include "platform/core/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/window/DrawList.h"
+#include "platform/window/Frustum.h"
+
+namespace {
+using namespace platform;
+using window::DrawList;
+
+class DrawListTest : public testing_support::EngineTest {
+ protected:
+  MeshRenderer& Add(Scene& scene, Vector3 at, Material m = {}, PrimitiveType type = PrimitiveType::Box) {
+    GameObject& o = scene.CreateObject("Thing");
+    o.transform().SetPosition(at);
+    return o.AddComponent<MeshRenderer>(type, m);
+  }
+  void Build(Scene& scene) {
+    GameObject& cam = scene.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    camera = &cam.AddComponent<Camera>();
+  }
+  DrawList Draw(double seconds = 0) {
+    DrawList list;
+    window::Frustum f = window::Frustum::FromViewProjection(camera->projectionMatrix() * camera->viewMatrix());
+    window::BuildDrawList(RenderWorld::Of(*engine), *camera, f, seconds, list);
+    return list;
+  }
+  static float Z(const window::MeshInstance& i) { return i.model[11]; }
+
+  Camera* camera = nullptr;
+};
+
+TEST_F(DrawListTest, OnlyWhatTheCameraCanSee) {
+  MeshRenderer *front = nullptr, *hidden = nullptr, *otherLayer = nullptr;
+  LoadScene("View", [&](Scene& scene) {
+    Build(scene);
+    front = &Add(scene, {0, 0, 5});
+    Add(scene, {0, 0, -5});  // behind the camera
+    Add(scene, {50, 0, 5});  // far off to the side
+    hidden = &Add(scene, {0, 1, 5});
+    hidden->gameObject().SetActive(false);
+    otherLayer = &Add(scene, {0, -1, 5});
+    otherLayer->gameObject().layer = 5;
+  });
+  EXPECT_EQ(Draw().solidCount(), 2u);
+  camera->cullingMask = ~(1u << 5);
+  EXPECT_EQ(Draw().solidCount(), 1u);
+  front->SetEnabled(false);
+  EXPECT_EQ(Draw().solidCount(), 0u);
+}
+
+TEST_F(DrawListTest, SolidNearFirstBlendedFarFirstMirroredApart) {
+  LoadScene("Order", [&](Scene& scene) {
+    Build(scene);
+    for (float z : {9.0f, 3.0f, 6.0f}) Add(scene, {0, 0, z});
+    Material glass;
+    glass.color.a = 0.5f;
+    for (float z : {4.0f, 8.0f, 2.0f}) Add(scene, {0, 0, z}, glass, z == 8.0f ? PrimitiveType::Sphere : PrimitiveType::Box);
+    Add(scene, {1, 0, 5}).transform().SetLocalScale({-1, 1, 1});
+  });
+  DrawList list = Draw();
+  const auto& boxes = list.solid[int(PrimitiveType::Box)];
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_LT(Z(boxes[0]), Z(boxes[1]));
+  EXPECT_LT(Z(boxes[1]), Z(boxes[2]));
+  ASSERT_EQ(list.transparent.size(), 3u);
+  EXPECT_EQ(list.transparent[0].type, PrimitiveType::Sphere);
+  EXPECT_GT(list.transparent[1].distance, list.transparent[2].distance);
+  EXPECT_EQ(list.mirrored[int(PrimitiveType::Box)].size(), 1u) << "a negative scale turns the triangles round";
+}
+
+TEST_F(DrawListTest, GlowBreathesAndHasAHalo) {
+  MeshRenderer* glow = nullptr;
+  LoadScene("Glow", [&](Scene& scene) {
+    Build(scene);
+    glow = &Add(scene, {0, 0, 4}, Material::Glow({1, 0.7f, 0.3f, 1}), PrimitiveType::Sphere);
+    Add(scene, {1, 0, 4});
+  });
+  DrawList atPeak = Draw(kGlowPeriod * 0.25), atRest = Draw(kGlowPeriod * 0.75);
+  ASSERT_EQ(atPeak.transparent.size(), 1u);
+  EXPECT_GT(atPeak.transparent[0].instance.emission[0], atRest.transparent[0].instance.emission[0]);
+  ASSERT_EQ(atPeak.additive.size(), 1u);
+  EXPECT_EQ(atPeak.additive[0].halo, 1.0f);
+  EXPECT_GT(atPeak.additive[0].color[0], atRest.additive[0].color[0]);
+  glow->gameObject().SetActive(false);
+  EXPECT_TRUE(Draw().additive.empty()) << "a hidden highlight leaves no halo";
+}
+
+TEST_F(DrawListTest, ParticlesBecomeBillboards) {
+  ParticleSystem* burst = nullptr;
+  LoadScene("Particles", [&](Scene& scene) {
+    Build(scene);
+    GameObject& o = scene.CreateObject("Vanish");
+    o.transform().SetPosition({0, 0, 3});
+    burst = &o.AddComponent<ParticleSystem>();
+    ParticleSystem::MakeVanishBurst(*burst);
+    GameObject& f = scene.CreateObject("Flies");
+    f.transform().SetPosition({0, 0, 3});
+    ParticleSystem::MakeFlies(f.AddComponent<ParticleSystem>());
+  });
+  DrawList list = Draw();
+  EXPECT_EQ(int(list.additive.size()), burst->particleCount());
+  EXPECT_FALSE(list.blended.empty());
+  for (size_t i = 1; i < list.blended.size(); ++i)
+    EXPECT_GE(list.blended[i - 1].position[2], list.blended[i].position[2] - 1.0f);
+}
+
+}  // namespace

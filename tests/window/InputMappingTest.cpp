@@ -1,0 +1,126 @@
+// Keyboard, mouse and window events sent through SDL's own queue reach the game's input as the
+// named axes, buttons, keys and the pointer.
+#include <SDL2/SDL.h>
+
+#include "WindowFixture.h"
+
+namespace window_tests {
+namespace {
+
+class InputMappingTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    LoadScene("Input", [](platform::Scene& scene) { scene.CreateObject("Nothing"); });
+  }
+  static void Key(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+  }
+  static void Button(int x, int y, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void Motion(int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 640;
+    e.motion.y = 360;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    SDL_PushEvent(&e);
+  }
+  // Events are taken at the end of a frame and seen by the game in the next one.
+  void Frames() { engine->RunFrames(2); }
+  platform::InputState& input() { return engine->input(); }
+};
+
+TEST_F(InputMappingTest, KeysDriveAxesButtonsAndNamedKeys) {
+  struct Case {
+    SDL_Keycode key;
+    const char* button;  // nullptr: none
+    const char* axis;
+    float value;
+    const char* name;
+  };
+  const Case cases[] = {
+      {SDLK_w, nullptr, "Vertical", 1, "w"},          {SDLK_UP, nullptr, "Vertical", 1, "up"},
+      {SDLK_s, nullptr, "Vertical", -1, "s"},         {SDLK_DOWN, nullptr, "Vertical", -1, "down"},
+      {SDLK_a, "LeftPage", "Horizontal", -1, "a"},    {SDLK_RIGHT, "RightPage", "Horizontal", 1, "right"},
+      {SDLK_e, "Interact", nullptr, 0, "e"},          {SDLK_q, "Drop", nullptr, 0, "q"},
+      {SDLK_c, "Crouch", nullptr, 0, "c"},            {SDLK_SPACE, "Unhide", nullptr, 0, "space"},
+      {SDLK_ESCAPE, "Pause", nullptr, 0, "escape"},
+  };
+  for (const Case& c : cases) {
+    Key(c.key, true);
+    Frames();
+    EXPECT_TRUE(input().GetKey(c.name)) << c.name;
+    if (c.button) EXPECT_TRUE(input().GetButton(c.button)) << c.name;
+    if (c.axis) EXPECT_EQ(input().GetAxis(c.axis), c.value) << c.name;
+    Key(c.key, false);
+    Frames();
+    EXPECT_FALSE(input().GetKey(c.name)) << c.name;
+    if (c.button) EXPECT_FALSE(input().GetButton(c.button)) << c.name;
+    if (c.axis) EXPECT_EQ(input().GetAxis(c.axis), 0.0f) << c.name;
+  }
+  // Opposite keys cancel; a button counts as down in exactly one frame.
+  Key(SDLK_a, true);
+  Key(SDLK_d, true);
+  Key(SDLK_e, true);
+  engine->Frame();
+  engine->Frame();
+  EXPECT_EQ(input().GetAxis("Horizontal"), 0.0f);
+  EXPECT_TRUE(input().GetButtonDown("Interact"));
+  engine->Frame();
+  EXPECT_TRUE(input().GetButton("Interact"));
+  EXPECT_FALSE(input().GetButtonDown("Interact"));
+}
+
+TEST_F(InputMappingTest, MouseLooksOnlyWhileThePointerIsLocked) {
+  // The motion taken at the end of one frame is the look of the next.
+  platform::Cursor::SetLockState(platform::CursorLockMode::Locked);
+  engine->Frame();  // the window captures the pointer
+  Motion(20, -10);
+  engine->Frame();
+  EXPECT_FLOAT_EQ(input().GetAxis("Mouse X"), 2.0f);
+  EXPECT_FLOAT_EQ(input().GetAxis("Mouse Y"), 1.0f) << "moving the mouse up looks up";
+  engine->Frame();
+  EXPECT_EQ(input().GetAxis("Mouse X"), 0.0f) << "no motion, no look";
+  // A panel frees the pointer: the mouse moves it instead of the view.
+  platform::Cursor::SetLockState(platform::CursorLockMode::None);
+  Motion(20, -10);
+  engine->Frame();
+  EXPECT_EQ(input().GetAxis("Mouse X"), 0.0f);
+  EXPECT_EQ(input().pointerPosition().x, 640.0f);
+}
+
+TEST_F(InputMappingTest, ClicksArePointerPressesFromTheBottomLeft) {
+  Button(100, 50, true);
+  Frames();
+  EXPECT_TRUE(input().GetMouseButton(0));
+  EXPECT_EQ(input().pointerPosition().x, 100.0f);
+  EXPECT_EQ(input().pointerPosition().y, 720.0f - 1.0f - 50.0f);
+  Button(100, 50, false);
+  Frames();
+  EXPECT_FALSE(input().GetMouseButton(0));
+}
+
+TEST_F(InputMappingTest, ClosingTheWindowQuits) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  engine->Frame();
+  EXPECT_TRUE(engine->app().quitRequested());
+}
+
+}  // namespace
+}  // namespace window_tests

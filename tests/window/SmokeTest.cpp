@@ -1,0 +1,107 @@
+// The game binary in a real window on the private X server: every registered scene comes up,
+// runs a few seconds, writes a screenshot that is not one flat colour, and the process exits 0.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include "VirtualDisplay.h"
+#include "platform/core/Engine.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/window/Screenshot.h"
+#include "scenes/SceneList.h"
+
+extern char** environ;
+
+namespace window_tests {
+namespace {
+
+int RunGame(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string binary = NIGHTSITTER_BINARY;
+  argv.push_back(binary.data());
+  std::vector<std::string> copies = args;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+platform::window::Picture LoadPng(const std::string& path) {
+  platform::window::Picture p;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
+  if (!data) return {};
+  p.rgb.assign(data, data + size_t(p.width) * size_t(p.height) * 3);
+  stbi_image_free(data);
+  return p;
+}
+
+struct SceneInfo {
+  std::string name;
+  bool drawsSomething;
+};
+
+// The build's scenes, and whether each has anything to draw once loaded.
+std::vector<SceneInfo> RegisteredScenes() {
+  platform::EngineOptions options;
+  options.persistentPrefs = false;
+  options.fileLog = false;
+  options.consoleLog = false;
+  options.online = false;
+  platform::Engine engine(options);
+  scenes::RegisterAll(engine.scenes());
+  std::vector<SceneInfo> found;
+  for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i) {
+    std::string name = engine.scenes().NameOf(i);
+    engine.scenes().LoadScene(name);
+    engine.RunFrames(2);
+    found.push_back({name, !platform::RenderWorld::Of(engine).renderers().empty()});
+  }
+  return found;
+}
+
+TEST(Smoke, EverySceneRunsInAWindowAndExitsCleanly) {
+  std::string error;
+  ASSERT_FALSE(VirtualDisplay(&error).empty()) << error;
+  std::string root = ::testing::TempDir() + "window-smoke";
+  std::filesystem::remove_all(root);
+  std::vector<SceneInfo> scenes = RegisteredScenes();
+  ASSERT_FALSE(scenes.empty());
+  for (const SceneInfo& scene : scenes) {
+    std::string shot = root + "/" + scene.name + ".png";
+    int code = RunGame({"--scene", scene.name, "--seconds", "3", "--offline", "--data-dir", root + "/" + scene.name,
+                        "--screenshot", shot});
+    EXPECT_EQ(code, 0) << scene.name;
+    platform::window::Picture picture = LoadPng(shot);
+    ASSERT_EQ(picture.width, 1280) << scene.name << ": no screenshot";
+    ASSERT_EQ(picture.height, 720) << scene.name;
+    if (scene.drawsSomething)
+      EXPECT_FALSE(picture.IsSingleColour()) << scene.name;
+    else
+      std::printf("note: scene %s has nothing to draw yet; its picture is not judged\n", scene.name.c_str());
+  }
+}
+
+TEST(Smoke, ScreenshotWithoutAWindowFails) {
+  std::string shot = ::testing::TempDir() + "headless.png";
+  std::filesystem::remove(shot);
+  EXPECT_EQ(RunGame({"--headless", "--seconds", "0.1", "--offline", "--data-dir", ::testing::TempDir() + "headless",
+                     "--screenshot", shot}),
+            1);
+  EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+}  // namespace
+}  // namespace window_tests
