@@ -132,19 +132,22 @@ void AudioSource::AppendVoices(std::vector<MixVoice>& out, const ListenerPose* l
 void AudioSource::Advance(double seconds) {
   if (paused_) return;
   double step = seconds * EffectivePitch();
-  if (playing_) {
-    time_ += step;
-    double length = clip_->lengthSeconds();
-    if (Ended(time_, clip_) && loop && length > 0) {
-      time_ = std::fmod(time_, length);
-      if (Ended(time_, clip_)) time_ = 0.0;
-    } else if (Ended(time_, clip_)) {
-      playing_ = false;
-      time_ = 0.0;
-    }
-  }
+  if (playing_) AdvanceClip(step);
   for (OneShot& shot : oneShots_) shot.time += step;
   std::erase_if(oneShots_, [](const OneShot& shot) { return Ended(shot.time, shot.clip); });
+}
+
+void AudioSource::AdvanceClip(double step) {
+  time_ += step;
+  if (!Ended(time_, clip_)) return;
+  double length = clip_->lengthSeconds();
+  if (!loop || length <= 0.0) {
+    playing_ = false;
+    time_ = 0.0;
+    return;
+  }
+  time_ = std::fmod(time_, length);
+  if (Ended(time_, clip_)) time_ = 0.0;
 }
 
 Ref<AudioSource> AudioSource::PlayClipAtPoint(const ClipRef& clip, const Vector3& position, float volume) {

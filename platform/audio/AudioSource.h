@@ -92,6 +92,7 @@ class AudioSource : public Component {
   // Called by the audio system once per frame: report the voices, then move the clocks on.
   void AppendVoices(std::vector<MixVoice>& out, const ListenerPose* listener) const;
   void Advance(double seconds);
+  void AdvanceClip(double step);
 
   ClipRef clip_;
   bool playing_ = false;

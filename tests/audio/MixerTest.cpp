@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioListener.h"
@@ -135,6 +138,37 @@ TEST_F(PlacedSourceTest, MasterVolumeAndMuteReachTheDevice) {
   EXPECT_NEAR(Heard(ahead).first, 0.125f, 1e-4f);
   AudioSystem::Current().SetMuted(true);
   EXPECT_EQ(Heard(ahead).first, 0.0f);
+}
+
+TEST_F(PlacedSourceTest, TheDeviceThreadMixesWhileTheGameChangesItsVoices) {
+  Ref<AudioSource> source;
+  LoadScene("Busy", [&](Scene& s) {
+    s.CreateObject("camera").AddComponent<AudioListener>();
+    source = s.CreateObject("speaker").AddComponent<AudioSource>();
+    source->SetClip(Steady(kRate / 4, 0.3f));
+    source->loop = true;
+    source->spatialBlend = 1.0f;
+  });
+  std::shared_ptr<AudioMixer> mixer = AudioSystem::Current().mixer();
+  std::atomic<bool> running{true};
+  std::atomic<bool> sane{true};
+  std::thread device([&] {
+    std::vector<float> out(2 * 256);
+    while (running) {
+      mixer->Mix(out.data(), 256, 48000);
+      for (float x : out) sane = sane && std::isfinite(x) && std::abs(x) <= 1.0f;
+    }
+  });
+  for (int frame = 0; frame < 120; ++frame) {
+    source->transform().SetPosition(Vector3(std::sin(frame * 0.1f) * 3, 0, 1));
+    if (frame % 7 == 0) source->PlayOneShot(Steady(kRate / 10, 0.5f));
+    if (frame % 30 == 0) source->Stop();
+    if (frame % 30 == 5) source->Play();
+    engine->Frame();
+  }
+  running = false;
+  device.join();
+  EXPECT_TRUE(sane);
 }
 
 }  // namespace

@@ -129,7 +129,9 @@ TEST(Sounds, LoopsJoinWithoutAClickOrAGap) {
     for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
     EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
     float head = Energy(Samples(s.begin(), s.begin() + edge)), tail = Energy(Samples(s.end() - edge, s.end()));
-    if (bed) EXPECT_LT(std::abs(head - tail), 0.5f * std::max(head, tail));
+    if (bed) {
+      EXPECT_LT(std::abs(head - tail), 0.5f * std::max(head, tail));
+    }
   }
 }
 
