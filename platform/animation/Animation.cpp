@@ -32,9 +32,8 @@ void Animation::EnsureDefaultClip() {
 }
 
 const AnimationClip* Animation::GetClip(const std::string& name) const {
-  const_cast<Animation*>(this)->EnsureDefaultClip();
-  AnimationState* state = Find(name);
-  return state ? state->clip() : nullptr;
+  if (AnimationState* state = Find(name)) return state->clip();
+  return clip && clip->name == name ? clip.get() : nullptr;
 }
 
 bool Animation::Play(const std::string& name) {

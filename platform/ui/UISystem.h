@@ -30,7 +30,8 @@ class UISystem : public EngineSystem {
   explicit UISystem(Engine& engine) : engine_(engine) {}
   static UISystem& Get();
 
-  int order() const override { return 0; }
+  // Ahead of every other system, so the world's tap cast sees the press already taken.
+  int order() const override { return -10; }
   void EarlyUpdate() override;
 
   void AddCanvas(Canvas& canvas);
