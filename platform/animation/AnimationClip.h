@@ -21,6 +21,8 @@ enum class WrapMode {
   ClampForever,  // holds the end pose and keeps playing
 };
 
+// Euler curves that leave an axis out take it from the object's rotation as read back (x within
+// -90..90); animate all three axes, or use a rotation curve, for poses beyond that.
 enum class AnimatedProperty {
   LocalPositionX, LocalPositionY, LocalPositionZ,
   LocalEulerX, LocalEulerY, LocalEulerZ,
