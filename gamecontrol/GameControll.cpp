@@ -14,7 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
-#include "toolkit/ToolKit_ToolBox.h"
+
 
 namespace game {
 
@@ -186,7 +186,7 @@ Routine GameControll::BabyVisible(Ref<Transform> pos) {
   co_await WaitSeconds(0.1);
   SetShown(baby, true);
   if (GameObject* b = baby.Get())
-    if (Rigidbody* body = b->GetComponent<Rigidbody>()) body->SetKinematic(false);
+    if (Rigidbody* body = b->GetComponent<Rigidbody>()) body->isKinematic = false;
   co_await WaitSeconds(1);
   SetShown(PARTICLES, false);
 }

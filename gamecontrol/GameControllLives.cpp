@@ -40,7 +40,7 @@ Routine GameControll::WaitKillAnim(float delay) {
 Routine GameControll::WaitFadeAnim(std::string clipName) {
   float length = 0;
   if (Animation* fade = fadeScreen.Get())
-    if (const AnimationClip* clip = fade->GetClip(clipName)) length = clip->length;
+    if (const AnimationClip* clip = fade->GetClip(clipName)) length = clip->length();
   co_await WaitSeconds(length);
   if (lifeCount >= 2) {
     --lifeCount;

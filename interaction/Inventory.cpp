@@ -20,7 +20,7 @@ using namespace platform;
 
 namespace {
 void SetKinematic(GameObject& object, bool kinematic) {
-  if (Rigidbody* body = object.GetComponent<Rigidbody>()) body->SetKinematic(kinematic);
+  if (Rigidbody* body = object.GetComponent<Rigidbody>()) body->isKinematic = kinematic;
 }
 
 void SetDropIcon(const Ref<Image>& icon, bool enabled) {
