@@ -54,7 +54,7 @@ GameObject& AddQualityButton(GameObject& row, ToolKitRig& kit, ToolKit_Quality& 
 
 void AddQualityRow(GameObject& panel, ToolKitRig& kit) {
   UI::CreateText(panel, "QualityLabel", UI::kTop, {560, 40}, {0, -290}, "Graphics", 26);
-  GameObject& row = UI::CreateElement(panel, "QualityRow", UI::kTop, {554, 64}, {0, -336}).gameObject();
+  GameObject& row = UI::CreateElement(panel, "QualityRow", UI::kTop, {558, 64}, {0, -336}).gameObject();
   auto& picker = row.AddComponent<ToolKit_Quality>();
   for (int level = 0; level < int(AppServices::qualityNames().size()); ++level)
     picker.toolKit_Quality_Settings_Menu_Quality.push_back(AddQualityButton(row, kit, picker, level));
@@ -68,7 +68,8 @@ void AddSoundSlider(GameObject& panel) {
   display.isSound = true;
   display.toolKit_Slider_Value_Slider = slider;
   display.toolKit_Slider_Value_Text = value;
-  slider.onValueChanged.Add(Ref<ToolKit_Slider_Value>(display), &ToolKit_Slider_Value::ToolKit_Slider_Value_Change_Value);
+  slider.onValueChanged.Add(Ref<ToolKit_Slider_Value>(display),
+                            &ToolKit_Slider_Value::ToolKit_Slider_Value_Change_Value);
 }
 }  // namespace
 

@@ -17,8 +17,10 @@ Routine WriteIconAtEndOfFrame(SpritePtr icon) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   std::string error;
-  if (WritePngAtomically(path, icon->width, icon->height, icon->pixels, error)) Debug::Log("shared picture written to " + path);
-  else Debug::LogError("ToolKit_Share: the shared picture was not written: " + error);
+  if (WritePngAtomically(path, icon->width, icon->height, icon->pixels, error))
+    Debug::Log("shared picture written to " + path);
+  else
+    Debug::LogError("ToolKit_Share: the shared picture was not written: " + error);
 }
 }  // namespace
 

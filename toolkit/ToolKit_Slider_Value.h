@@ -2,7 +2,8 @@
 // A music or sound volume slider whose value is stored ("Music", "Sound") and shown as text.
 // The stored values are shown only; the audio volumes follow the switches.
 //
-//   slider.onValueChanged.Add(Ref<ToolKit_Slider_Value>(value), &ToolKit_Slider_Value::ToolKit_Slider_Value_Change_Value);
+//   slider.onValueChanged.Add(Ref<ToolKit_Slider_Value>(value),
+//                             &ToolKit_Slider_Value::ToolKit_Slider_Value_Change_Value);
 #include "platform/core/Component.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

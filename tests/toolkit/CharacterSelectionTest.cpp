@@ -146,7 +146,8 @@ TEST_F(LeftRightSelectionTest, ArrowsFollowTheIndexAndStopAtTheEnds) {
     browser = s.CreateObject("Browser").AddComponent<ToolKit_Left_Right_Selection>();
     browser->Left_Btn = s.CreateObject("Left");
     browser->Right_Btn = s.CreateObject("Right");
-    for (int i = 0; i < 3; ++i) browser->Left_Right_Selection_Objects.push_back(s.CreateObject("Car" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+      browser->Left_Right_Selection_Objects.push_back(s.CreateObject("Car" + std::to_string(i)));
   });
   auto state = [&] {
     std::string s = std::to_string(browser->Left_Right_Selection_Id) + (browser->Left_Btn->activeSelf() ? " <" : " -") +

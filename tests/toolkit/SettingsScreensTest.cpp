@@ -113,8 +113,8 @@ TEST_F(SettingsScreensTest, SliderStartsFromItsKeyAndStoresAndShowsItsValue) {
   struct Case {
     const char* what;
     bool isMusic, isSound;
-    float startsAt;                 // stored Music 20, Sound 65
-    float musicAfter, soundAfter;   // after the player moves it to 18.5
+    float startsAt;                // stored Music 20, Sound 65
+    float musicAfter, soundAfter;  // after the player moves it to 18.5
   };
   for (const Case& c : {Case{"music", true, false, 20, 18.5f, 65}, Case{"sound", false, true, 65, 20, 18.5f},
                         Case{"both: starts at the sound value, stores under both", true, true, 65, 18.5f, 18.5f},
@@ -133,7 +133,8 @@ TEST_F(SettingsScreensTest, SliderStartsFromItsKeyAndStoresAndShowsItsValue) {
       value.isSound = c.isSound;
       value.toolKit_Slider_Value_Slider = slider;
       value.toolKit_Slider_Value_Text = text;
-      slider->onValueChanged.Add(Ref<ToolKit_Slider_Value>(value), &ToolKit_Slider_Value::ToolKit_Slider_Value_Change_Value);
+      slider->onValueChanged.Add(Ref<ToolKit_Slider_Value>(value),
+                                 &ToolKit_Slider_Value::ToolKit_Slider_Value_Change_Value);
     });
     EXPECT_EQ(slider->value(), c.startsAt);
     PlayerPrefs::SetFloat(keys::kMusic, 20);
@@ -167,7 +168,8 @@ TEST_F(SettingsScreensTest, OptimiserLadderBoundaries) {
 TEST_F(SettingsScreensTest, OptimiserWaitsThenStoresAndAppliesTheLevel) {
   engine->app().OverrideMemorySize(1500);
   engine->app().SetQualityLevel(2);
-  LoadScene("Optimiser", [](Scene& s) { s.CreateObject("Optimizer").AddComponent<ToolKit_Optimizer>().waitTime = 1.0f; });
+  LoadScene("Optimiser",
+            [](Scene& s) { s.CreateObject("Optimizer").AddComponent<ToolKit_Optimizer>().waitTime = 1.0f; });
   EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep) << "set on creation";
   engine->RunSeconds(0.5);
   EXPECT_FALSE(PlayerPrefs::HasKey(keys::kQuality)) << "still waiting";

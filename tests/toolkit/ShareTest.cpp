@@ -1,8 +1,8 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#include <unistd.h>
 
 #include "ToolKitTestScene.h"
 #include "platform/core/Engine.h"
@@ -48,7 +48,8 @@ class ShareTest : public toolkit_test::ToolKitTest {
  protected:
   ShareTest() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / (std::string("nightsitter-share-") + std::to_string(::getpid()) + "-" + info->name());
+    dir = fs::temp_directory_path() /
+          (std::string("nightsitter-share-") + std::to_string(::getpid()) + "-" + info->name());
     fs::remove_all(dir);
     engine->app().paths.cache = (dir / "cache").string();  // missing until the first share
   }

@@ -95,8 +95,9 @@ TEST_F(StoreTest, SwitchHandlersToggleTheInvertedKeysAndReturnOnTheSecondPress) 
     void (ToolKit_ToolBox::*press)();
     bool ToolKit_DB::*field;
   };
-  for (const Case& c : {Case{keys::kDBSetSoundOnOff, &ToolKit_ToolBox::ToolBox_Sound_On_Off, &ToolKit_DB::DB_Sound_On_Off},
-                        Case{keys::kDBSetMusicOnOff, &ToolKit_ToolBox::ToolBox_Music_On_Off, &ToolKit_DB::DB_Music_On_Off}}) {
+  for (const Case& c :
+       {Case{keys::kDBSetSoundOnOff, &ToolKit_ToolBox::ToolBox_Sound_On_Off, &ToolKit_DB::DB_Sound_On_Off},
+        Case{keys::kDBSetMusicOnOff, &ToolKit_ToolBox::ToolBox_Music_On_Off, &ToolKit_DB::DB_Music_On_Off}}) {
     SCOPED_TRACE(c.key);
     LoadKit(c.key);
     ((*toolBox).*c.press)();
