@@ -2,6 +2,7 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
+#include "toolkit/ToolKitDemoScene.h"
 
 namespace scenes {
 
@@ -16,6 +17,9 @@ void BuildStart(platform::Scene& scene) {
 }
 }  // namespace
 
-void RegisterAll(platform::SceneManager& manager) { manager.Register("Start", BuildStart); }
+void RegisterAll(platform::SceneManager& manager) {
+  manager.Register("Start", BuildStart);
+  manager.Register("ToolkitDemo", game::toolkit::BuildSettingsDemoScene);
+}
 
 }  // namespace scenes
