@@ -143,6 +143,8 @@ class PhysicsWorld : public SceneExtension {
   void PlaceMover(CharacterController& mover, const Vector3& center);
   // The nearest solid collider the mover's capsule meets going from `from` to `to`.
   bool SweepMover(CharacterController& mover, const Vector3& from, const Vector3& to, SweepHit& hit);
+  // The first solid collider a ray meets, as the mover sees them.
+  bool RayMover(CharacterController& mover, const Vector3& from, const Vector3& to, SweepHit& hit);
   // How far to move the capsule at `center` to leave the solid colliders it overlaps.
   Vector3 MoverPenetration(CharacterController& mover, const Vector3& center);
 

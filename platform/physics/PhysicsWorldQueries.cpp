@@ -258,6 +258,18 @@ bool PhysicsWorld::SweepMover(CharacterController& mover, const Vector3& from, c
   return true;
 }
 
+bool PhysicsWorld::RayMover(CharacterController& mover, const Vector3& from, const Vector3& to, SweepHit& hit) {
+  ColliderEntry& self = *mover.entry_;
+  RayCallback callback(*this, [&](const ColliderEntry& e) { return MoverBlockedBy(self, e); }, ToBt(from), ToBt(to));
+  dynamics_->rayTest(ToBt(from), ToBt(to), callback);
+  if (!callback.hit) return false;
+  hit.distance = callback.m_closestHitFraction * Vector3::Distance(from, to);
+  hit.normal = FromBt(callback.m_hitNormalWorld).normalized();
+  hit.point = FromBt(callback.m_hitPointWorld);
+  hit.collider = callback.hit->collider;
+  return true;
+}
+
 Vector3 PhysicsWorld::MoverPenetration(CharacterController& mover, const Vector3& center) {
   PlaceMover(mover, center);
   ColliderEntry& self = *mover.entry_;
