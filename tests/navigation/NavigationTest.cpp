@@ -167,3 +167,22 @@ TEST_F(NavigationTest, DoorsItemsAndThePlayerAreLeftOutOfTheMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NavigationTest, DebugTrianglesCoverTheWalkableFloor) {
+  LoadYard();
+  std::vector<Vector3> triangles = NavMesh::DebugTriangles();
+  ASSERT_FALSE(triangles.empty());
+  ASSERT_EQ(triangles.size() % 3, 0u);
+  float area = 0.0f;
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    EXPECT_NEAR(triangles[i].y, 0.0f, 0.1f);
+    area += 0.5f * Vector3::Cross(triangles[i + 1] - triangles[i], triangles[i + 2] - triangles[i]).magnitude();
+  }
+  // 19 x 19 once the agent's radius is kept from the edges, less about 20 round the wall.
+  EXPECT_GT(area, 310.0f);
+  EXPECT_LT(area, 361.0f);
+}
+
+}  // namespace

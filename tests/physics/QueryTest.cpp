@@ -125,3 +125,22 @@ TEST_F(QueryTest, PersistentObjectsStayQueryableAfterASceneChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QueryTest, DebugViewListsEveryColliderAsLinesAndTriangles) {
+  Scene& scene = LoadScene("One", [](Scene& s) { AddBox(s, "Box", {0, 0, 5}, {2, 2, 2}); });
+  std::vector<Vector3> lines = Physics::DebugLines();
+  EXPECT_EQ(lines.size(), 24u) << "a box is twelve edges";
+  for (const Vector3& v : lines) EXPECT_NEAR(std::abs(v.z - 5.0f), 1.0f, 1e-4f);
+  std::vector<Vector3> triangles;
+  scene.Find("Box")->GetComponent<BoxCollider>()->AppendTriangles(triangles);
+  ASSERT_EQ(triangles.size(), 36u);
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    Vector3 normal = Vector3::Cross(triangles[i + 1] - triangles[i], triangles[i + 2] - triangles[i]);
+    Vector3 outward = (triangles[i] + triangles[i + 1] + triangles[i + 2]) / 3.0f - Vector3(0, 0, 5);
+    EXPECT_GT(Vector3::Dot(normal, outward), 0.0f) << "wound outwards, as baking expects";
+  }
+}
+
+}  // namespace
