@@ -77,7 +77,8 @@ bool NavMesh::Path(const Vector3& from, const Vector3& to, NavMeshPath& path) {
   dtPolyRef startRef = 0, endRef = 0;
   Vector3 start, end;
   query_->findNearestPoly(Raw(from), Raw(near), filter_.get(), &startRef, &start.x);
-  query_->findNearestPoly(Raw(to), Raw(far), filter_.get(), &endRef, &end.x);
+  query_->findNearestPoly(Raw(to), Raw(near), filter_.get(), &endRef, &end.x);
+  if (!endRef) query_->findNearestPoly(Raw(to), Raw(far), filter_.get(), &endRef, &end.x);
   if (!startRef || !endRef) return false;
   dtPolyRef polygons[kMostPathPolygons];
   int count = 0;

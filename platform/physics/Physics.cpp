@@ -18,7 +18,8 @@ QueryFilter Filter(LayerMask mask, QueryTriggerInteraction triggers) {
 
 template <class Visit>
 void EachWorld(const Visit& visit) {
-  for (Scene* scene : Engine::Current().scenes().LoadedScenes())
+  SceneManager& scenes = Engine::Current().scenes();
+  for (Scene* scene : {&scenes.GetActiveScene(), &scenes.persistentScene()})
     if (auto* world = scene->FindExtension<PhysicsWorld>()) visit(*world);
 }
 

@@ -183,6 +183,7 @@ class PhysicsWorld : public SceneExtension {
   void RemoveJointConstraint(JointEntry& joint);
   void RefilterIfLayersChanged();
   void AddObject(btCollisionObject& object);
+  void AddRigidBodyObject(btRigidBody& body);
   void RemoveObject(btCollisionObject& object);
 
   // Stepping and events (PhysicsWorld.cpp, PhysicsWorldEvents.cpp).
@@ -209,6 +210,7 @@ class PhysicsWorld : public SceneExtension {
   bool structureChanged_ = true;
   int64_t lastSyncFrame_ = -1;
   uint64_t layerMatrixVersion_ = 0;
+  int addedSinceOptimize_ = 0;
 
   std::map<physics_detail::PairKey, OverlapRecord> overlaps_;
   std::map<physics_detail::PairKey, ContactRecord> contacts_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
@@ -63,6 +65,18 @@ TEST_F(QueryTest, RaycastHitDescribesPointNormalDistanceAndBody) {
   ASSERT_NE(hit.rigidbody, nullptr);
   EXPECT_EQ(hit.transform, &hit.rigidbody->transform());
   EXPECT_EQ(hit.collider, hit.gameObject->GetComponent<SphereCollider>());
+}
+
+TEST_F(QueryTest, RaysMeetTurnedBoxesOnTheirTurnedFaces) {
+  LoadScene("Turned", [](Scene& s) {
+    AddBox(s, "Diamond", {0, 0, 5}, {1, 1, 1}).transform().SetRotation(Quaternion::Euler(0, 45, 0));
+  });
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 5.0f - std::sqrt(0.5f), 1e-3f) << "the corner points at the ray";
+  ASSERT_TRUE(Physics::Raycast({0.2f, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(std::abs(hit.normal.x), std::sqrt(0.5f), 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -std::sqrt(0.5f), 1e-3f);
 }
 
 TEST_F(QueryTest, BadRaysHitNothing) {
