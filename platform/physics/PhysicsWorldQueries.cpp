@@ -86,9 +86,10 @@ class BroadphaseRay : public btBroadphaseRayCallback {
     btVector3 half = box.getHalfExtentsWithMargin();
     btScalar fraction = result_.m_closestHitFraction;
     btVector3 normal;
-    // A ray that starts inside comes back with no normal: it does not hit the box.
+    // A ray that starts inside comes back with no normal: it does not hit the box. The normal
+    // given points into the box; the face's outward normal is its opposite.
     if (!btRayAabb(pose.invXform(from_), pose.invXform(to_), -half, half, fraction, normal) || normal.isZero()) return;
-    btCollisionWorld::LocalRayResult hit(&object, nullptr, pose.getBasis() * normal, fraction);
+    btCollisionWorld::LocalRayResult hit(&object, nullptr, pose.getBasis() * -normal, fraction);
     result_.addSingleResult(hit, true);
   }
 
