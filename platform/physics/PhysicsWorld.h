@@ -199,9 +199,9 @@ class PhysicsWorld : public SceneExtension {
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the world that uses it
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
-  std::unique_ptr<btOverlapFilterCallback> pairFilter_;
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in order of joining
   std::vector<std::unique_ptr<BodyEntry>> bodies_;

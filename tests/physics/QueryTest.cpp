@@ -67,6 +67,26 @@ TEST_F(QueryTest, RaycastHitDescribesPointNormalDistanceAndBody) {
   EXPECT_EQ(hit.collider, hit.gameObject->GetComponent<SphereCollider>());
 }
 
+TEST_F(QueryTest, AColliderOnAChildOfABodyIsHitAsPartOfThatBody) {
+  // A door body with a side panel on a child object, ahead of the ray at z = 4.
+  Scene& scene = LoadScene("Door", [](Scene& s) {
+    GameObject& door = AddBox(s, "Door", {0, 0, 6}, {1, 1, 1}).gameObject();
+    door.AddComponent<Rigidbody>().isKinematic = true;
+    GameObject& side = s.CreateObject("Side", door);
+    side.transform().SetLocalPosition({0, 0, -1.75f});
+    side.AddComponent<BoxCollider>().size = {1, 1, 0.5f};
+  });
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.gameObject->name, "Side");
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+  EXPECT_EQ(hit.rigidbody, scene.Find("Door")->GetComponent<Rigidbody>());
+  EXPECT_EQ(hit.transform->gameObject().name, "Door");
+  scene.Find("Door/Side")->GetComponent<BoxCollider>()->SetEnabled(false);
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit)) << "the body's own box is still there";
+  EXPECT_EQ(hit.gameObject->name, "Door");
+}
+
 TEST_F(QueryTest, RaysMeetTurnedBoxesOnTheirTurnedFaces) {
   LoadScene("Turned", [](Scene& s) {
     AddBox(s, "Diamond", {0, 0, 5}, {1, 1, 1}).transform().SetRotation(Quaternion::Euler(0, 45, 0));

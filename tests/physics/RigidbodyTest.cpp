@@ -172,7 +172,7 @@ TEST_F(RigidbodyTest, NonPositiveSizesAreClampedWithAWarning) {
     AddBall(s, "Massless", {3, 0, 0}).mass = 0.0f;
   });
   engine->Frame();
-  EXPECT_TRUE(Logged("platform::BoxCollider on 'Flat': size.y -2.000000 must be positive; clamped to 0.001000"));
+  EXPECT_TRUE(Logged("BoxCollider on 'Flat': size.y -2 must be positive; clamped to 0.001"));
   EXPECT_TRUE(Logged("Rigidbody on 'Massless': mass must be positive; clamped to 0.001"));
   EXPECT_EQ(scene.Find("Flat")->GetComponent<BoxCollider>()->size, Vector3(1, 0.001f, 0.001f));
   RaycastHit hit;
