@@ -44,6 +44,10 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
   return Nearest(hit, [&](PhysicsWorld& w, RaycastHit& h) { return w.Raycast(origin, direction, maxDistance, filter, h); });
 }
 
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
+  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
              QueryTriggerInteraction triggers) {
   RaycastHit hit;
