@@ -37,13 +37,15 @@ bool CharacterController::SimpleMove(const Vector3& speed) {
 CollisionFlags CharacterController::Move(const Vector3& motion) {
   if (!inWorld()) return kCollidedNone;
   PhysicsWorld& physics = *world();
-  physics.MoverShape(*this);
+  const btConvexShape& shape = physics.MoverShape(*this);
   Transform& t = transform();
   Vector3 start = t.position();
   Vector3 offset = t.TransformPoint(center) - start;
   Vector3 from = physics_detail::Depenetrate(physics, *this, start + offset);
-  physics_detail::MotorResult result =
-      physics_detail::MoveCapsule(physics, *this, from, motion, {stepOffset, slopeLimit, grounded_});
+  btVector3 low, high;
+  shape.getAabb(btTransform::getIdentity(), low, high);
+  physics_detail::MotorSettings settings{stepOffset, slopeLimit, -low.y(), grounded_};
+  physics_detail::MotorResult result = physics_detail::MoveCapsule(physics, *this, from, motion, settings);
   t.SetPosition(result.center - offset);
   physics.PlaceMover(*this, result.center);
   float dt = Time::deltaTime();

@@ -23,7 +23,7 @@ class Motor {
     Vector3 side(motion.x, 0.0f, motion.z);
     bool tryStep = settings_.wasGrounded && settings_.stepOffset > 0.0f && side.sqrMagnitude() > kTinyMove * kTinyMove;
     Attempt attempt = Run(center, motion, tryStep ? settings_.stepOffset : 0.0f);
-    if (tryStep && !StepAcceptable(attempt, center, motion)) attempt = Run(center, motion, 0.0f);
+    if (tryStep) attempt = BetterOfStepAndFlat(attempt, center, motion);
     return {attempt.center, CollisionFlags(attempt.flags)};
   }
 
@@ -32,8 +32,23 @@ class Motor {
     Vector3 center;
     unsigned flags = 0;
     bool landed = false;
-    Vector3 groundNormal;
+    Vector3 groundNormal, groundPoint;
   };
+
+  // A lifted move that climbed too high or onto a steep slope is redone flat; so is one that got
+  // less far than a flat move would (a low ceiling can cut the lift short and snag the capsule).
+  Attempt BetterOfStepAndFlat(const Attempt& stepped, const Vector3& center, const Vector3& motion) {
+    if (!StepAcceptable(stepped, center, motion)) return Run(center, motion, 0.0f);
+    float wanted = Vector3(motion.x, 0.0f, motion.z).magnitude();
+    float reached = Progress(stepped, center);
+    if (reached >= wanted - 1e-4f) return stepped;
+    Attempt flat = Run(center, motion, 0.0f);
+    return Progress(flat, center) > reached + 1e-4f ? flat : stepped;
+  }
+
+  static float Progress(const Attempt& a, const Vector3& from) {
+    return Vector3(a.center.x - from.x, 0.0f, a.center.z - from.z).magnitude();
+  }
 
   Attempt Run(Vector3 c, const Vector3& motion, float stepUp) {
     Attempt a;
@@ -96,17 +111,30 @@ class Motor {
         a.flags |= kCollidedBelow;
         a.landed = true;
         a.groundNormal = hit.normal;
+        a.groundPoint = hit.point;
       }
     } else {
       c.y -= fall;
     }
   }
 
+  // The step is measured from where the base stood to where it lands, so a capsule caught on
+  // an edge cannot creep up a higher step over several moves.
   bool StepAcceptable(const Attempt& a, const Vector3& start, const Vector3& motion) const {
     float climbed = a.center.y - start.y - std::max(motion.y, 0.0f);
     if (climbed <= 1e-4f) return true;
-    if (climbed > settings_.stepOffset + 1e-3f) return false;
-    return a.landed && a.groundNormal.y >= walkable_ - 1e-4f;
+    float startBase = start.y - settings_.halfHeight;
+    if (!a.landed || a.groundPoint.y - startBase > settings_.stepOffset + 1e-3f) return false;
+    return a.groundNormal.y >= walkable_ - 1e-4f || OnTopOfAnEdge(a);
+  }
+
+  // The round base resting on a step's edge meets it at a slant; the step's top, just beyond
+  // the contact, is flat. A ray there tells the edge of a step from a steep slope.
+  bool OnTopOfAnEdge(const Attempt& a) const {
+    Vector3 beyond = Vector3(a.groundPoint.x - a.center.x, 0.0f, a.groundPoint.z - a.center.z).normalized();
+    Vector3 from = a.groundPoint + beyond * 0.02f + Vector3::up() * 0.05f;
+    SweepHit hit;
+    return world_.RayMover(mover_, from, from - Vector3::up() * 0.1f, hit) && hit.normal.y >= walkable_ - 1e-4f;
   }
 
   PhysicsWorld& world_;

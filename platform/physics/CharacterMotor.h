@@ -17,6 +17,7 @@ constexpr float kMoverSkin = 0.01f;
 struct MotorSettings {
   float stepOffset = 0.3f;
   float slopeLimit = 45.0f;
+  float halfHeight = 1.0f;  // capsule centre to base
   bool wasGrounded = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -21,8 +23,7 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (Transform* t = &transform(); t; t = t->parent())
-    for (Rigidbody* body : t->gameObject().GetComponents<Rigidbody>())
-      if (body->enabled()) return body;
+    if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>(); body && body->enabled()) return body;
   return nullptr;
 }
 
@@ -42,8 +43,9 @@ void Collider::OnDisable() {
 
 float Collider::CheckedSize(float value, const char* what) {
   if (value > 0.0f && std::isfinite(value)) return value;
-  Debug::LogWarning(DemangledName(typeid(*this)) + " on '" + name() + "': " + what + " " + std::to_string(value) +
-                    " must be positive; clamped to " + std::to_string(kSmallestSize));
+  std::string type = DemangledName(typeid(*this));
+  type = type.substr(type.rfind(':') == std::string::npos ? 0 : type.rfind(':') + 1);
+  Debug::LogWarning(fmt::format("{} on '{}': {} {} must be positive; clamped to {}", type, name(), what, value, kSmallestSize));
   return kSmallestSize;
 }
 

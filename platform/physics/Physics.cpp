@@ -18,7 +18,8 @@ QueryFilter Filter(LayerMask mask, QueryTriggerInteraction triggers) {
 
 template <class Visit>
 void EachWorld(const Visit& visit) {
-  for (Scene* scene : Engine::Current().scenes().LoadedScenes())
+  SceneManager& scenes = Engine::Current().scenes();
+  for (Scene* scene : {&scenes.GetActiveScene(), &scenes.persistentScene()})
     if (auto* world = scene->FindExtension<PhysicsWorld>()) visit(*world);
 }
 
@@ -41,6 +42,10 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
              QueryTriggerInteraction triggers) {
   QueryFilter filter = Filter(layerMask, triggers);
   return Nearest(hit, [&](PhysicsWorld& w, RaycastHit& h) { return w.Raycast(origin, direction, maxDistance, filter, h); });
+}
+
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
+  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,

@@ -128,8 +128,8 @@ void PhysicsSystem::CastTap() {
   Vector2 pointer = input.pointerPosition();
   Ray ray = camera->ScreenPointToRay(Vector3(pointer.x, pointer.y, 0.0f));
   RaycastHit hit;
-  if (!Physics::Raycast(ray.origin, ray.direction, hit, camera->farClipPlane,
-                        camera->cullingMask & Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide))
+  if (!Physics::Raycast(ray, hit, camera->farClipPlane, camera->cullingMask & Physics::kDefaultRaycastLayers,
+                        QueryTriggerInteraction::Collide))
     return;
   SendTo(hit.collider->gameObject(), [](Component& c) { c.OnMouseDown(); });
 }

@@ -217,6 +217,12 @@ void PhysicsWorld::WriteBackDynamicBodies() {
 
 void PhysicsWorld::AddObject(btCollisionObject& object) {
   dynamics_->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  ++addedSinceOptimize_;
+}
+
+void PhysicsWorld::AddRigidBodyObject(btRigidBody& body) {
+  dynamics_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  ++addedSinceOptimize_;
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject& object) {

@@ -143,6 +143,8 @@ class PhysicsWorld : public SceneExtension {
   void PlaceMover(CharacterController& mover, const Vector3& center);
   // The nearest solid collider the mover's capsule meets going from `from` to `to`.
   bool SweepMover(CharacterController& mover, const Vector3& from, const Vector3& to, SweepHit& hit);
+  // The first solid collider a ray meets, as the mover sees them.
+  bool RayMover(CharacterController& mover, const Vector3& from, const Vector3& to, SweepHit& hit);
   // How far to move the capsule at `center` to leave the solid colliders it overlaps.
   Vector3 MoverPenetration(CharacterController& mover, const Vector3& center);
 
@@ -181,6 +183,7 @@ class PhysicsWorld : public SceneExtension {
   void RemoveJointConstraint(JointEntry& joint);
   void RefilterIfLayersChanged();
   void AddObject(btCollisionObject& object);
+  void AddRigidBodyObject(btRigidBody& body);
   void RemoveObject(btCollisionObject& object);
 
   // Stepping and events (PhysicsWorld.cpp, PhysicsWorldEvents.cpp).
@@ -196,9 +199,9 @@ class PhysicsWorld : public SceneExtension {
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the world that uses it
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
-  std::unique_ptr<btOverlapFilterCallback> pairFilter_;
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in order of joining
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
@@ -207,6 +210,7 @@ class PhysicsWorld : public SceneExtension {
   bool structureChanged_ = true;
   int64_t lastSyncFrame_ = -1;
   uint64_t layerMatrixVersion_ = 0;
+  int addedSinceOptimize_ = 0;
 
   std::map<physics_detail::PairKey, OverlapRecord> overlaps_;
   std::map<physics_detail::PairKey, ContactRecord> contacts_;

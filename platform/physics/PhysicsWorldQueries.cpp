@@ -1,6 +1,5 @@
 // Ray, sphere and overlap queries, the capsule mover's sweeps, and the debug wireframe.
 #include <algorithm>
-#include <functional>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CharacterController.h"
@@ -18,8 +17,6 @@ namespace {
 // Bullet loses precision on very long rays; no scene is anywhere near this size.
 constexpr float kLongestQuery = 1000.0f;
 
-using Accept = std::function<bool(const ColliderEntry&)>;
-
 const btCollisionObject* ClientObject(const btBroadphaseProxy* proxy) {
   return static_cast<const btCollisionObject*>(proxy->m_clientObject);
 }
@@ -27,16 +24,18 @@ const btCollisionObject* ClientObject(const btBroadphaseProxy* proxy) {
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 // Standalone colliders are judged before the narrow phase; body parts once the child is known.
+template <class Accept>
 bool WantsObject(const PhysicsWorld& world, const btCollisionObject* object, const Accept& accept) {
   if (object->getUserIndex() == kOwnedByBody) return true;
   ColliderEntry* entry = world.Resolve(object, -1);
   return entry && accept(*entry);
 }
 
+template <class Accept>
 class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
  public:
   RayCallback(const PhysicsWorld& world, Accept accept, const btVector3& from, const btVector3& to)
-      : ClosestRayResultCallback(from, to), world_(world), accept_(std::move(accept)) {}
+      : ClosestRayResultCallback(from, to), world_(world), accept_(accept) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return WantsObject(world_, ClientObject(proxy), accept_);
   }
@@ -53,10 +52,57 @@ class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
   Accept accept_;
 };
 
+// Walks Bullet's broadphase tree for a ray as btCollisionWorld::rayTest does, but tests box
+// colliders with Bullet's analytic ray-box test instead of a general convex cast: in a house of
+// boxes the convex casts were most of the cost of a ray.
+class BroadphaseRay : public btBroadphaseRayCallback {
+ public:
+  BroadphaseRay(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+      : from_(from), to_(to), fromPose_(btQuaternion::getIdentity(), from), toPose_(btQuaternion::getIdentity(), to),
+        result_(result) {
+    btVector3 direction = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = direction.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result_.m_closestHitFraction == 0.0f) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+      TestBox(*object, static_cast<const btBoxShape&>(*shape));
+    else
+      btCollisionWorld::rayTestSingle(fromPose_, toPose_, object, shape, object->getWorldTransform(), result_);
+    return true;
+  }
+
+ private:
+  void TestBox(const btCollisionObject& object, const btBoxShape& box) {
+    const btTransform& pose = object.getWorldTransform();
+    btVector3 half = box.getHalfExtentsWithMargin();
+    btScalar fraction = result_.m_closestHitFraction;
+    btVector3 normal;
+    // A ray that starts inside comes back with no normal: it does not hit the box. The normal
+    // given points into the box; the face's outward normal is its opposite.
+    if (!btRayAabb(pose.invXform(from_), pose.invXform(to_), -half, half, fraction, normal) || normal.isZero()) return;
+    btCollisionWorld::LocalRayResult hit(&object, nullptr, pose.getBasis() * -normal, fraction);
+    result_.addSingleResult(hit, true);
+  }
+
+  btVector3 from_, to_;
+  btTransform fromPose_, toPose_;
+  btCollisionWorld::RayResultCallback& result_;
+};
+
+template <class Accept>
 class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
  public:
   SweepCallback(const PhysicsWorld& world, Accept accept, const btVector3& from, const btVector3& to)
-      : ClosestConvexResultCallback(from, to), world_(world), accept_(std::move(accept)) {}
+      : ClosestConvexResultCallback(from, to), world_(world), accept_(accept) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return WantsObject(world_, ClientObject(proxy), accept_);
   }
@@ -74,6 +120,7 @@ class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 };
 
 // Colliders a probe object overlaps, with how deep and which way out.
+template <class Accept>
 class OverlapCallback : public btCollisionWorld::ContactResultCallback {
  public:
   struct Overlap {
@@ -82,7 +129,7 @@ class OverlapCallback : public btCollisionWorld::ContactResultCallback {
     Vector3 out;  // from the collider towards the probe
   };
   OverlapCallback(const PhysicsWorld& world, Accept accept, const btCollisionObject& probe)
-      : world_(world), accept_(std::move(accept)), probe_(probe) {}
+      : world_(world), accept_(accept), probe_(probe) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const btCollisionObject* object = ClientObject(proxy);
     return object != &probe_ && WantsObject(world_, object, accept_);
@@ -153,10 +200,12 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   Vector3 dir = direction.normalized();
   if (!(maxDistance > 0.0f) || dir.sqrMagnitude() == 0.0f) return false;
   SyncIfStale();
+  auto accept = [&](const ColliderEntry& e) { return QueryAccepts(e, filter); };
   float length = std::min(maxDistance, kLongestQuery);
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  RayCallback callback(*this, [&](const ColliderEntry& e) { return QueryAccepts(e, filter); }, from, to);
-  dynamics_->rayTest(from, to, callback);
+  RayCallback callback(*this, accept, from, to);
+  BroadphaseRay walk(from, to, callback);
+  broadphase_->rayTest(from, to, walk);
   if (!callback.hit) return false;
   FillHit(hit, *callback.hit, FromBt(callback.m_hitPointWorld), FromBt(callback.m_hitNormalWorld).normalized(),
           callback.m_closestHitFraction * length);
@@ -253,6 +302,18 @@ bool PhysicsWorld::SweepMover(CharacterController& mover, const Vector3& from, c
   hit.distance = callback.m_closestHitFraction * length;
   hit.normal = FromBt(callback.m_hitNormalWorld).normalized();
   if (Vector3::Dot(hit.normal, delta) > 0.0f) hit.normal = -hit.normal;
+  hit.point = FromBt(callback.m_hitPointWorld);
+  hit.collider = callback.hit->collider;
+  return true;
+}
+
+bool PhysicsWorld::RayMover(CharacterController& mover, const Vector3& from, const Vector3& to, SweepHit& hit) {
+  ColliderEntry& self = *mover.entry_;
+  RayCallback callback(*this, [&](const ColliderEntry& e) { return MoverBlockedBy(self, e); }, ToBt(from), ToBt(to));
+  dynamics_->rayTest(ToBt(from), ToBt(to), callback);
+  if (!callback.hit) return false;
+  hit.distance = callback.m_closestHitFraction * Vector3::Distance(from, to);
+  hit.normal = FromBt(callback.m_hitNormalWorld).normalized();
   hit.point = FromBt(callback.m_hitPointWorld);
   hit.collider = callback.hit->collider;
   return true;

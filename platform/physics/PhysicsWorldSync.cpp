@@ -18,6 +18,7 @@ using namespace physics_detail;
 namespace {
 
 constexpr float kMinimumMass = 1e-3f;
+constexpr int kAddsBeforeOptimize = 32;
 
 btTransform BodyPose(const Rigidbody& rigidbody) {
   const Transform& t = rigidbody.transform();
@@ -55,6 +56,11 @@ void PhysicsWorld::Sync() {
   for (auto& entry : colliders_) SyncCollider(*entry, topologyChanged);
   for (auto& body : bodies_) SyncBody(*body);
   for (auto& joint : joints_) SyncJoint(*joint);
+  // Trees grown one insertion at a time (a scene load) are slow to walk; rebuild them once.
+  if (addedSinceOptimize_ >= kAddsBeforeOptimize) {
+    broadphase_->optimize();
+    addedSinceOptimize_ = 0;
+  }
   lastSyncFrame_ = Time::frameCount();
 }
 
@@ -207,7 +213,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     b.body->setLinearVelocity(ToBt(b.rigidbody->velocity_));
     b.rigidbody->velocity_ = Vector3::zero();
   }
-  dynamics_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  AddRigidBodyObject(*b.body);
   b.dirty = false;
 }
 
@@ -264,7 +270,7 @@ void PhysicsWorld::SwitchKinematic(BodyEntry& b) {
   TakeTransform(b);
   b.body->setLinearVelocity(btVector3(0, 0, 0));
   b.body->setAngularVelocity(btVector3(0, 0, 0));
-  dynamics_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  AddRigidBodyObject(*b.body);
 }
 
 void PhysicsWorld::TakeTransform(BodyEntry& b) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
@@ -65,6 +67,38 @@ TEST_F(QueryTest, RaycastHitDescribesPointNormalDistanceAndBody) {
   EXPECT_EQ(hit.collider, hit.gameObject->GetComponent<SphereCollider>());
 }
 
+TEST_F(QueryTest, AColliderOnAChildOfABodyIsHitAsPartOfThatBody) {
+  // A door body with a side panel on a child object, ahead of the ray at z = 4.
+  Scene& scene = LoadScene("Door", [](Scene& s) {
+    GameObject& door = AddBox(s, "Door", {0, 0, 6}, {1, 1, 1}).gameObject();
+    door.AddComponent<Rigidbody>().isKinematic = true;
+    GameObject& side = s.CreateObject("Side", door);
+    side.transform().SetLocalPosition({0, 0, -1.75f});
+    side.AddComponent<BoxCollider>().size = {1, 1, 0.5f};
+  });
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.gameObject->name, "Side");
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+  EXPECT_EQ(hit.rigidbody, scene.Find("Door")->GetComponent<Rigidbody>());
+  EXPECT_EQ(hit.transform->gameObject().name, "Door");
+  scene.Find("Door/Side")->GetComponent<BoxCollider>()->SetEnabled(false);
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit)) << "the body's own box is still there";
+  EXPECT_EQ(hit.gameObject->name, "Door");
+}
+
+TEST_F(QueryTest, RaysMeetTurnedBoxesOnTheirTurnedFaces) {
+  LoadScene("Turned", [](Scene& s) {
+    AddBox(s, "Diamond", {0, 0, 5}, {1, 1, 1}).transform().SetRotation(Quaternion::Euler(0, 45, 0));
+  });
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 5.0f - std::sqrt(0.5f), 1e-3f) << "the corner points at the ray";
+  ASSERT_TRUE(Physics::Raycast({0.2f, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(std::abs(hit.normal.x), std::sqrt(0.5f), 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -std::sqrt(0.5f), 1e-3f);
+}
+
 TEST_F(QueryTest, BadRaysHitNothing) {
   LoadScene("Corridor", Corridor);
   RaycastHit hit;
@@ -122,6 +156,25 @@ TEST_F(QueryTest, PersistentObjectsStayQueryableAfterASceneChange) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_EQ(hit.gameObject->name, "Keeper");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QueryTest, DebugViewListsEveryColliderAsLinesAndTriangles) {
+  Scene& scene = LoadScene("One", [](Scene& s) { AddBox(s, "Box", {0, 0, 5}, {2, 2, 2}); });
+  std::vector<Vector3> lines = Physics::DebugLines();
+  EXPECT_EQ(lines.size(), 24u) << "a box is twelve edges";
+  for (const Vector3& v : lines) EXPECT_NEAR(std::abs(v.z - 5.0f), 1.0f, 1e-4f);
+  std::vector<Vector3> triangles;
+  scene.Find("Box")->GetComponent<BoxCollider>()->AppendTriangles(triangles);
+  ASSERT_EQ(triangles.size(), 36u);
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    Vector3 normal = Vector3::Cross(triangles[i + 1] - triangles[i], triangles[i + 2] - triangles[i]);
+    Vector3 outward = (triangles[i] + triangles[i + 1] + triangles[i + 2]) / 3.0f - Vector3(0, 0, 5);
+    EXPECT_GT(Vector3::Dot(normal, outward), 0.0f) << "wound outwards, as baking expects";
+  }
 }
 
 }  // namespace
