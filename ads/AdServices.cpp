@@ -31,6 +31,7 @@ platform::Ref<Duskling_InternetChecker> BuildInternetChecker(platform::Scene& sc
   platform::GameObject& retry = scene.CreateObject("RetryButton", panel);
   platform::GameObject& loading = scene.CreateObject("Loading", panel);
   loading.SetActive(false);
+  panel.SetActive(false);
   auto& gate = object.AddComponent<Duskling_InternetChecker>();
   gate.popupPanel = panel;
   gate.retyButton = retry;

@@ -33,7 +33,7 @@ struct AdServices {
 
 AdServices BuildAdServices(platform::Scene& scene);
 
-// The gate and its panel objects, the panel shown until the gate's start step hides it.
+// The gate and its no-connection panel, hidden until the gate finds the device offline.
 platform::Ref<Duskling_InternetChecker> BuildInternetChecker(platform::Scene& scene);
 
 void BuildAdsDemoScene(platform::Scene& scene);
