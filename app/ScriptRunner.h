@@ -69,5 +69,7 @@ class ScriptRunner {
 
 // The commands every build has (load, run, press, expect_*, ...).
 void RegisterCoreCommands();
+// tap and expect_text.
+void RegisterUiCommands();
 
 }  // namespace app
