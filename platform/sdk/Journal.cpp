@@ -1,8 +1,10 @@
 #include "platform/sdk/Journal.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -27,6 +29,12 @@ void Journal::OpenIn(const std::string& folder) {
     return;
   }
   path_ = path;
+  // Runs append to one file; a reader tells them apart by this line (the clock restarts at 0).
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  char started[32] = "";
+  std::tm utc{};
+  if (gmtime_r(&now, &utc)) std::strftime(started, sizeof started, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  Write(0, "sdk", "session", Json::Object{{"started", started}});
 }
 
 void Journal::Write(double time, std::string_view service, std::string_view kind, const Json& fields) {

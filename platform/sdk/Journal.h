@@ -20,8 +20,9 @@ class Journal {
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
 
-  // Appends to `folder`/sdk-journal.jsonl from now on; an empty folder keeps the journal in
-  // memory only. A file that cannot be opened is logged once and the journal stays in memory.
+  // Appends to `folder`/sdk-journal.jsonl from now on, starting with a "session" line that
+  // carries the wall-clock start; an empty folder keeps the journal in memory only. A file that
+  // cannot be opened is logged and the journal stays in memory.
   void OpenIn(const std::string& folder);
   const std::string& path() const { return path_; }
 

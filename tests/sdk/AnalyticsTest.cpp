@@ -194,7 +194,7 @@ TEST(JournalFileTest, AppendsOneFlushedLinePerEntryAcrossRuns) {
     std::string line, last;
     int count = 0;
     while (std::getline(file, line)) last = line, ++count;
-    EXPECT_EQ(count, run + 1);
+    EXPECT_EQ(count, 2 * (run + 1)) << "a session line and the event, per run";
     EXPECT_NE(last.find(R"("kind":"event","name":"run","params":{"n":)" + std::to_string(run) + "}}"), std::string::npos)
         << last;
   }

@@ -12,7 +12,7 @@ Json Parsed(const std::string& text) {
   std::string error;
   std::optional<Json> value = Json::Parse(text, error);
   EXPECT_TRUE(value) << text << ": " << error;
-  return value.value_or(Json());
+  return value ? std::move(*value) : Json();
 }
 
 TEST(JsonTest, ReadsWhatItWritesKeepingMemberOrderAndNumberKinds) {
