@@ -51,7 +51,8 @@ void Duskling_VerrowAdManager::Show_GamePlay_BannerAd() {
 void Duskling_VerrowAdManager::Hide_GamePlay_BannerAd() { Ads().HideBanner(Ids->Applovin_GamePlay_Banner_adUnitId); }
 
 void Duskling_VerrowAdManager::ShowIntertitialAd() {
-  if (Ads().IsInterstitialReady(Ids->Applovin_Intertial_adUnitId)) Ads().ShowInterstitial(Ids->Applovin_Intertial_adUnitId);
+  if (Ads().IsInterstitialReady(Ids->Applovin_Intertial_adUnitId))
+    Ads().ShowInterstitial(Ids->Applovin_Intertial_adUnitId);
 }
 
 void Duskling_VerrowAdManager::ShowRewardedAd(std::function<void()> callback) {
@@ -89,7 +90,8 @@ platform::Routine Duskling_VerrowAdManager::Initialized() {
   co_await platform::WaitSeconds(0.5);
   platform::sdk::AdMediation& ads = Ads();
   if (!sdkInitialized_.connected())
-    sdkInitialized_ = ads.OnSdkInitializedEvent.Add([this](const platform::sdk::SdkConfiguration&) { OnSdkInitialized(); });
+    sdkInitialized_ =
+        ads.OnSdkInitializedEvent.Add([this](const platform::sdk::SdkConfiguration&) { OnSdkInitialized(); });
   ads.SetSdkKey(Ids->Applovin_Max_SDKKey);
   ads.SetUserId(Ids->Applovin_Max_UserId);
   ads.InitializeSdk();
@@ -134,13 +136,15 @@ void Duskling_VerrowAdManager::OnSdkInitialized() {
 
 void Duskling_VerrowAdManager::InitializeInterstitialAds() {
   auto& events = Ads().Interstitial;
-  connections_.push_back(events.OnAdLoadedEvent.Add([this](const std::string&, const AdInfo&) { Intertial_retryAttempt = 0; }));
-  connections_.push_back(events.OnAdLoadFailedEvent.Add([this](const std::string&, const AdErrorInfo&) { OnInterstitialLoadFailed(); }));
   connections_.push_back(
-      events.OnAdDisplayFailedEvent.Add([this](const std::string&, const AdErrorInfo&, const AdInfo&) { LoadInterstitial(); }));
+      events.OnAdLoadedEvent.Add([this](const std::string&, const AdInfo&) { Intertial_retryAttempt = 0; }));
+  connections_.push_back(
+      events.OnAdLoadFailedEvent.Add([this](const std::string&, const AdErrorInfo&) { OnInterstitialLoadFailed(); }));
+  connections_.push_back(events.OnAdDisplayFailedEvent.Add(
+      [this](const std::string&, const AdErrorInfo&, const AdInfo&) { LoadInterstitial(); }));
   connections_.push_back(events.OnAdHiddenEvent.Add([this](const std::string&, const AdInfo&) { LoadInterstitial(); }));
-  connections_.push_back(
-      events.OnAdRevenuePaidEvent.Add([this](const std::string&, const AdInfo& ad) { ReportRevenue(ad, kInterstitialType); }));
+  connections_.push_back(events.OnAdRevenuePaidEvent.Add(
+      [this](const std::string&, const AdInfo& ad) { ReportRevenue(ad, kInterstitialType); }));
   LoadInterstitial();
 }
 
@@ -172,15 +176,18 @@ void Duskling_VerrowAdManager::Initialize_GamePlay_BannerAds() {
 
 void Duskling_VerrowAdManager::InitializeRewardedAds() {
   auto& events = Ads().Rewarded;
-  connections_.push_back(events.OnAdLoadedEvent.Add([this](const std::string&, const AdInfo&) { Rewarded_retryAttempt = 0; }));
-  connections_.push_back(events.OnAdLoadFailedEvent.Add([this](const std::string&, const AdErrorInfo&) { OnRewardedLoadFailed(); }));
-  connections_.push_back(events.OnAdHiddenEvent.Add([this](const std::string&, const AdInfo&) { OnRewardedAdHiddenEvent(); }));
+  connections_.push_back(
+      events.OnAdLoadedEvent.Add([this](const std::string&, const AdInfo&) { Rewarded_retryAttempt = 0; }));
+  connections_.push_back(
+      events.OnAdLoadFailedEvent.Add([this](const std::string&, const AdErrorInfo&) { OnRewardedLoadFailed(); }));
+  connections_.push_back(
+      events.OnAdHiddenEvent.Add([this](const std::string&, const AdInfo&) { OnRewardedAdHiddenEvent(); }));
   connections_.push_back(events.OnAdDisplayFailedEvent.Add(
       [this](const std::string&, const AdErrorInfo&, const AdInfo&) { OnRewardedAdFailedToDisplayEvent(); }));
   connections_.push_back(events.OnAdReceivedRewardEvent.Add(
       [this](const std::string&, const AdReward&, const AdInfo&) { OnRewardedAdReceivedRewardEvent(); }));
-  connections_.push_back(
-      events.OnAdRevenuePaidEvent.Add([this](const std::string&, const AdInfo& ad) { ReportRevenue(ad, kRewardedType); }));
+  connections_.push_back(events.OnAdRevenuePaidEvent.Add(
+      [this](const std::string&, const AdInfo& ad) { ReportRevenue(ad, kRewardedType); }));
   LoadRewardedAd();
 }
 
@@ -195,9 +202,10 @@ void Duskling_VerrowAdManager::InitializeMRecAds() {
 void Duskling_VerrowAdManager::InitializeAppOpenAds() {
   Ads().LoadAppOpenAd(Ids->AppOpen_adUnitId);
   auto& events = Ads().AppOpen;
-  connections_.push_back(events.OnAdHiddenEvent.Add([this](const std::string&, const AdInfo&) { OnAppOpenDismissedEvent(); }));
   connections_.push_back(
-      events.OnAdRevenuePaidEvent.Add([this](const std::string&, const AdInfo& ad) { ReportRevenue(ad, kAppOpenType); }));
+      events.OnAdHiddenEvent.Add([this](const std::string&, const AdInfo&) { OnAppOpenDismissedEvent(); }));
+  connections_.push_back(events.OnAdRevenuePaidEvent.Add(
+      [this](const std::string&, const AdInfo& ad) { ReportRevenue(ad, kAppOpenType); }));
 }
 
 // Loads and their back-off

@@ -126,8 +126,9 @@ bool Duskling_Analytics::LogTaskCompletion(const platform::sdk::TaskBase& task, 
   if (task.IsFaulted()) {
     DebugLog(name + " encounted an error.");
     for (const platform::sdk::TaskError* error : task.Exception().Flatten()) {
-      std::string prefix =
-          error->IsMessagingError() ? std::string("Error.") + platform::sdk::MessagingErrorName(error->code) + ": " : "";
+      std::string prefix = error->IsMessagingError()
+                               ? std::string("Error.") + platform::sdk::MessagingErrorName(error->code) + ": "
+                               : "";
       DebugLog(prefix + error->message);
     }
     return false;
@@ -146,7 +147,8 @@ void Duskling_Analytics::OnMessageReceived(const platform::sdk::PushMessage& mes
   if (message.notification) {
     DebugLog("title: " + message.notification->title);
     DebugLog("body: " + message.notification->body);
-    if (message.notification->androidChannelId) DebugLog("android channel_id: " + *message.notification->androidChannelId);
+    if (message.notification->androidChannelId)
+      DebugLog("android channel_id: " + *message.notification->androidChannelId);
   }
   if (!message.from.empty()) DebugLog("from: " + message.from);
   if (!message.link.empty()) DebugLog("link: " + message.link);
@@ -156,7 +158,9 @@ void Duskling_Analytics::OnMessageReceived(const platform::sdk::PushMessage& mes
   }
 }
 
-void Duskling_Analytics::OnTokenReceived(const std::string& token) { DebugLog("Received Registration Token: " + token); }
+void Duskling_Analytics::OnTokenReceived(const std::string& token) {
+  DebugLog("Received Registration Token: " + token);
+}
 
 // Events
 

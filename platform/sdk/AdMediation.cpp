@@ -75,8 +75,12 @@ void AdMediation::InitializeSdk() {
 
 // Banners and the MREC
 
-void AdMediation::CreateBanner(const std::string& unit, AdPosition position) { CreateView(AdFormat::Banner, unit, position); }
-void AdMediation::CreateMRec(const std::string& unit, AdPosition position) { CreateView(AdFormat::MRec, unit, position); }
+void AdMediation::CreateBanner(const std::string& unit, AdPosition position) {
+  CreateView(AdFormat::Banner, unit, position);
+}
+void AdMediation::CreateMRec(const std::string& unit, AdPosition position) {
+  CreateView(AdFormat::MRec, unit, position);
+}
 void AdMediation::ShowBanner(const std::string& unit) { SetShown(AdFormat::Banner, unit, true); }
 void AdMediation::HideBanner(const std::string& unit) { SetShown(AdFormat::Banner, unit, false); }
 void AdMediation::ShowMRec(const std::string& unit) { SetShown(AdFormat::MRec, unit, true); }
@@ -107,8 +111,9 @@ void AdMediation::CreateView(AdFormat format, const std::string& unit, AdPositio
   view.format = format;
   view.position = position;
   views_.push_back(std::move(view));
-  system_.Record("ads", "create",
-                 Json::Object{{"format", AdFormatName(format)}, {"unit", unit}, {"position", AdPositionName(position)}});
+  system_.Record(
+      "ads", "create",
+      Json::Object{{"format", AdFormatName(format)}, {"unit", unit}, {"position", AdPositionName(position)}});
   LoadView(views_.back());
 }
 
@@ -150,7 +155,8 @@ void AdMediation::Impression(ViewUnit& view) {
   view.impressed = true;
   AdInfo ad = *view.ad;
   Record("impression", view.format, view.unit, &ad);
-  system_.Post([this, format = view.format, ad] { ViewEvents(format).OnAdRevenuePaidEvent.Invoke(ad.adUnitIdentifier, ad); });
+  system_.Post(
+      [this, format = view.format, ad] { ViewEvents(format).OnAdRevenuePaidEvent.Invoke(ad.adUnitIdentifier, ad); });
 }
 
 void AdMediation::ClickBanner(const std::string& unit) {
@@ -254,9 +260,9 @@ void AdMediation::Show(AdFormat format, const std::string& unit, const std::stri
     return DisplayFailed(format, unit, {kDisplayFailed, "The ad failed to display"}, ad);
 
   const SdkOptions& options = system_.options();
-  bool willReward = format == AdFormat::Rewarded &&
-                    (options.reward == RewardMode::Always ||
-                     (options.reward == RewardMode::Random && system_.Chance(options.rewardChance)));
+  bool willReward =
+      format == AdFormat::Rewarded && (options.reward == RewardMode::Always ||
+                                       (options.reward == RewardMode::Random && system_.Chance(options.rewardChance)));
   open_ = OpenAd{format, unit, ad, system_.Now(), willReward};
   Record("impression", format, unit, &ad);
   system_.Post([this, format, unit, ad] {
@@ -266,9 +272,11 @@ void AdMediation::Show(AdFormat format, const std::string& unit, const std::stri
 }
 
 void AdMediation::DisplayFailed(AdFormat format, const std::string& unit, AdErrorInfo error, const AdInfo& ad) {
-  system_.Record("ads", "display_failed",
-                 Json::Object{{"format", AdFormatName(format)}, {"unit", unit}, {"code", error.code}, {"message", error.message}});
-  system_.Post([this, format, unit, error, ad] { FullscreenEvents(format).OnAdDisplayFailedEvent.Invoke(unit, error, ad); });
+  system_.Record(
+      "ads", "display_failed",
+      Json::Object{{"format", AdFormatName(format)}, {"unit", unit}, {"code", error.code}, {"message", error.message}});
+  system_.Post(
+      [this, format, unit, error, ad] { FullscreenEvents(format).OnAdDisplayFailedEvent.Invoke(unit, error, ad); });
 }
 
 double AdMediation::CloseAfter(AdFormat format) const {

@@ -69,7 +69,8 @@ class AdMediation {
   // Full-screen units. A load while one is loading or ready does nothing.
   void LoadInterstitial(const std::string& unit) { Load(AdFormat::Interstitial, unit); }
   bool IsInterstitialReady(const std::string& unit) const { return IsReady(AdFormat::Interstitial, unit); }
-  void ShowInterstitial(const std::string& unit, const std::string& placement = "", const std::string& customData = "") {
+  void ShowInterstitial(const std::string& unit, const std::string& placement = "",
+                        const std::string& customData = "") {
     Show(AdFormat::Interstitial, unit, placement);
   }
   void LoadRewardedAd(const std::string& unit) { Load(AdFormat::Rewarded, unit); }
@@ -79,7 +80,9 @@ class AdMediation {
   }
   void LoadAppOpenAd(const std::string& unit) { Load(AdFormat::AppOpen, unit); }
   bool IsAppOpenAdReady(const std::string& unit) const { return IsReady(AdFormat::AppOpen, unit); }
-  void ShowAppOpenAd(const std::string& unit, const std::string& placement = "") { Show(AdFormat::AppOpen, unit, placement); }
+  void ShowAppOpenAd(const std::string& unit, const std::string& placement = "") {
+    Show(AdFormat::AppOpen, unit, placement);
+  }
 
   // Overlay state for the window host and scripts.
   std::vector<BannerView> VisibleBanners() const;

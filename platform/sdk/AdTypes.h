@@ -9,7 +9,17 @@ enum class AdFormat { Banner, MRec, Interstitial, Rewarded, AppOpen };
 const char* AdFormatName(AdFormat format);
 
 // The nine screen anchors of banners and the MREC.
-enum class AdPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class AdPosition {
+  TopLeft,
+  TopCenter,
+  TopRight,
+  Centered,
+  CenterLeft,
+  CenterRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight
+};
 const char* AdPositionName(AdPosition position);
 
 struct AdColor {

@@ -121,7 +121,11 @@ void Analytics::DeliverToken() {
       [this] {
         if (!system_.online()) {
           tokenDelivered_ = false;
-          system_.Post([this] { if (!tokenDelivered_ && !tokenReceived_.empty()) DeliverToken(); }, kTokenRetry);
+          system_.Post(
+              [this] {
+                if (!tokenDelivered_ && !tokenReceived_.empty()) DeliverToken();
+              },
+              kTokenRetry);
           return;
         }
         if (token_.empty()) token_ = RandomId(40);
@@ -166,7 +170,9 @@ Task<> Analytics::TopicTask(std::string_view kind, std::string topic, bool subsc
 }
 
 Task<> Analytics::SubscribeAsync(std::string_view topic) { return TopicTask("subscribe", std::string(topic), true); }
-Task<> Analytics::UnsubscribeAsync(std::string_view topic) { return TopicTask("unsubscribe", std::string(topic), false); }
+Task<> Analytics::UnsubscribeAsync(std::string_view topic) {
+  return TopicTask("unsubscribe", std::string(topic), false);
+}
 
 Task<> Analytics::RequestPermissionAsync() {
   TaskSource<> source;
@@ -275,10 +281,12 @@ std::optional<PushMessage> Analytics::MessageFrom(const Json& value, size_t inde
       if (const Json* title = member.Find("title")) notification.title = text(*title, "title");
       if (const Json* body = member.Find("body")) notification.body = text(*body, "body");
       if (const Json* android = member.Find("android"); android && android->IsObject())
-        if (const Json* channel = android->Find("channel_id")) notification.androidChannelId = text(*channel, "channel_id");
+        if (const Json* channel = android->Find("channel_id"))
+          notification.androidChannelId = text(*channel, "channel_id");
       message.notification = std::move(notification);
     } else if (name == "data" && member.IsObject()) {
-      for (const auto& [key, item] : member.AsObject()) message.data.emplace_back(key, item.IsString() ? item.AsString() : item.Dump());
+      for (const auto& [key, item] : member.AsObject())
+        message.data.emplace_back(key, item.IsString() ? item.AsString() : item.Dump());
     } else {
       Debug::LogWarning(where + ": member \"" + name + "\" ignored");
     }

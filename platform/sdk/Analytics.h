@@ -63,7 +63,9 @@ class Analytics {
   void SetSessionTimeoutDuration(double seconds);
   // Events are dropped while collection is off.
   void LogEvent(std::string_view name, std::vector<Parameter> parameters = {});
-  void LogEvent(std::string_view name, Parameter parameter) { LogEvent(name, std::vector<Parameter>{std::move(parameter)}); }
+  void LogEvent(std::string_view name, Parameter parameter) {
+    LogEvent(name, std::vector<Parameter>{std::move(parameter)});
+  }
   void ResetAnalyticsData();
   Task<std::string> GetAnalyticsInstanceIdAsync();
 

@@ -18,7 +18,8 @@ Json Optional(const std::optional<std::string>& value) { return value ? Json(*va
 Attribution::Attribution(SdkSystem& system) : system_(system) {}
 
 void Attribution::CheckKey(std::string_view appKey) {
-  bool hex = std::all_of(appKey.begin(), appKey.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  bool hex = std::all_of(appKey.begin(), appKey.end(),
+                         [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
   if (appKey.size() != 16 || !hex)
     throw std::invalid_argument("the attribution application key must be 16 lowercase hexadecimal characters");
 }
@@ -28,7 +29,8 @@ void Attribution::PreInit(std::string_view appKey) {
   system_.Record("attribution", "pre_initialize", Json::Object{{"app_key", MaskSecret(appKey)}});
 }
 
-void Attribution::Init(std::string_view appKey, const AttributionConfig& config, const AttributionRemoteConfig& remote) {
+void Attribution::Init(std::string_view appKey, const AttributionConfig& config,
+                       const AttributionRemoteConfig& remote) {
   CheckKey(appKey);
   if (appKey == std::string(16, '0') && !placeholderWarned_) {
     placeholderWarned_ = true;

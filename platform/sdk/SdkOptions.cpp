@@ -76,7 +76,8 @@ bool ParseRevenue(std::string_view text, AdRevenue& out, std::string& error) {
   size_t start = 0;
   while (start <= text.size()) {
     size_t comma = text.find(',', start);
-    std::string_view item = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view item =
+        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     size_t equals = item.find('=');
     if (equals == std::string_view::npos) return bad("needs FORMAT=USD items");
     double* slot = RevenueSlot(revenue, item.substr(0, equals));
@@ -131,9 +132,12 @@ bool SdkOptions::ApplyFlag(std::string_view flag, std::string_view value, std::s
     return true;
   }
   if (flag == "--ads-reward") {
-    if (value == "always") reward = RewardMode::Always;
-    else if (value == "never") reward = RewardMode::Never;
-    else if (value == "random") reward = RewardMode::Random;
+    if (value == "always")
+      reward = RewardMode::Always;
+    else if (value == "never")
+      reward = RewardMode::Never;
+    else if (value == "random")
+      reward = RewardMode::Random;
     else {
       error = "--ads-reward needs always, never or random, got \"" + std::string(value) + "\"";
       return false;

@@ -38,23 +38,23 @@ struct AdRevenue {
 struct SdkOptions {
   static constexpr double kNever = std::numeric_limits<double>::infinity();
 
-  double fill = 0.9;               // chance that a load finds an ad
-  double displayFailure = 0.02;    // chance that a ready full-screen ad fails to show
-  double latencyMin = 0.4;         // seconds a load takes, drawn uniformly
+  double fill = 0.9;             // chance that a load finds an ad
+  double displayFailure = 0.02;  // chance that a ready full-screen ad fails to show
+  double latencyMin = 0.4;       // seconds a load takes, drawn uniformly
   double latencyMax = 1.6;
-  std::optional<uint64_t> seed;    // unset: fixed in headless runs, random in a window
+  std::optional<uint64_t> seed;  // unset: fixed in headless runs, random in a window
   RewardMode reward = RewardMode::Random;
-  double rewardChance = 0.9;       // for RewardMode::Random
+  double rewardChance = 0.9;  // for RewardMode::Random
   AdRevenue revenue;
-  double rewardedSeconds = 15;     // the video's countdown
+  double rewardedSeconds = 15;  // the video's countdown
   double bannerRefreshSeconds = 30;
-  double headlessCloseSeconds = 3; // how long a headless interstitial or app-open ad stays up
+  double headlessCloseSeconds = 3;  // how long a headless interstitial or app-open ad stays up
   // Seconds after which a full-screen ad closes itself. Unset: headless runs close it when it
   // is done (a rewarded video at the end of its countdown), a window waits for the player.
   // kNever: only CloseFullscreen() closes it.
   std::optional<double> closeAfter;
   DependencyStatus analyticsStatus = DependencyStatus::Available;
-  std::string pushFile;            // push messages delivered once a handler listens
+  std::string pushFile;  // push messages delivered once a handler listens
 
   static bool IsFlag(std::string_view flag);
   // One line per flag for the usage text.

@@ -37,7 +37,6 @@ class SdkSystem : public EngineSystem {
   Analytics& analytics() { return *analytics_; }
   Attribution& attribution() { return *attribution_; }
   Journal& journal() { return journal_; }
-  Engine& engine() { return engine_; }
 
   // The SDK's clock: unscaled seconds since the engine started.
   double Now() const;
@@ -45,7 +44,6 @@ class SdkSystem : public EngineSystem {
   bool online() const;
   // Delivers `call` in the SDK pass of a later frame, `delay` unscaled seconds from now or later.
   void Post(std::function<void()> call, double delay = 0);
-  size_t pendingCalls() const { return queue_.size(); }
   // Appends a journal line stamped with the SDK's clock.
   void Record(std::string_view service, std::string_view kind, const Json& fields = {});
 

@@ -77,10 +77,7 @@ class Task : public TaskBase {
  public:
   // The answer of a completed task (a default value otherwise).
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  const U& Result() const {
-    return static_cast<const State&>(*state_).result;
-  }
+  requires(!std::is_void_v<U>) const U& Result() const { return static_cast<const State&>(*state_).result; }
 
   void ContinueWithOnMainThread(std::function<void(const Task&)> continuation) const {
     Task self = *this;
@@ -115,17 +112,12 @@ class TaskSource {
   Task<T> task() const { return task_; }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  void SetResult(U value) {
+  requires(!std::is_void_v<U>) void SetResult(U value) {
     if (task_.IsCompleted()) return;
     static_cast<typename Task<T>::State&>(*task_.state_).result = std::move(value);
     Task<T>::Finish(*task_.state_, TaskStatus::RanToCompletion);
   }
-  void SetDone()
-    requires std::is_void_v<T>
-  {
-    Task<T>::Finish(*task_.state_, TaskStatus::RanToCompletion);
-  }
+  void SetDone() requires std::is_void_v<T> { Task<T>::Finish(*task_.state_, TaskStatus::RanToCompletion); }
   void SetError(TaskError error) {
     if (task_.IsCompleted()) return;
     task_.state_->error = std::move(error);

@@ -29,9 +29,8 @@ class AdsTest : public testing_support::EngineTest {
     o.displayFailure = 0;
     o.reward = platform::sdk::RewardMode::Always;
     o.closeAfter = platform::sdk::SdkOptions::kNever;
-    platform::Prefabs::Register("NoVideo", [](platform::Scene& scene) -> platform::GameObject& {
-      return scene.CreateObject("NoVideo");
-    });
+    platform::Prefabs::Register(
+        "NoVideo", [](platform::Scene& scene) -> platform::GameObject& { return scene.CreateObject("NoVideo"); });
   }
   ~AdsTest() override { platform::Prefabs::Clear(); }
 

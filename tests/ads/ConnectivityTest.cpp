@@ -112,7 +112,9 @@ TEST_F(ConnectivityTest, OptimizerPicksQualityFromMemory) {
   for (auto [megabytes, level] : ladder) EXPECT_EQ(game::Duskling_Optimizer::QualityFor(megabytes), level) << megabytes;
 
   engine->app().OverrideMemorySize(3000);
-  LoadScene("Optimized", [](Scene& scene) { scene.CreateObject("optimizer").AddComponent<game::Duskling_Optimizer>().waitTime = 1; });
+  LoadScene("Optimized", [](Scene& scene) {
+    scene.CreateObject("optimizer").AddComponent<game::Duskling_Optimizer>().waitTime = 1;
+  });
   EXPECT_EQ(platform::Screen::sleepTimeout(), platform::SleepTimeout::NeverSleep);
   EXPECT_FALSE(platform::PlayerPrefs::HasKey("Quality"));
   engine->RunSeconds(1);

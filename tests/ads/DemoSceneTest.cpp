@@ -58,8 +58,11 @@ TEST(DemoSceneTest, OnlineStartsAdsAnalyticsAndAttributionWithinSeconds) {
                            "SubscribeAsync completed"})
     EXPECT_TRUE(run.Logged(line)) << line;
   EXPECT_FALSE(run.panelShown);
-  for (auto [service, kind] : {std::pair{"attribution", "initialize"}, {"ads", "initialize"}, {"ads", "initialized"},
-                               {"analytics", "user_id"}, {"analytics", "subscribe"}})
+  for (auto [service, kind] : {std::pair{"attribution", "initialize"},
+                               {"ads", "initialize"},
+                               {"ads", "initialized"},
+                               {"analytics", "user_id"},
+                               {"analytics", "subscribe"}})
     EXPECT_TRUE(run.Journaled(service, kind)) << service << " " << kind;
 }
 

@@ -86,7 +86,8 @@ TEST_F(FacadeTest, RewardedVideoRewardsOnceAndTheNextShowingStartsUnrewarded) {
   mediation.CloseFullscreen();
   engine->Frame();
   EXPECT_EQ(rewards, 1);
-  EXPECT_TRUE(InOrder({"Used Gets a Reward", "I have Some Reward Due to Applovin RewardedIntertial AD", "Ad has been Closed"}));
+  EXPECT_TRUE(
+      InOrder({"Used Gets a Reward", "I have Some Reward Due to Applovin RewardedIntertial AD", "Ad has been Closed"}));
   EXPECT_FALSE(Logged("Ad has been Skipped"));
 
   engine->RunSeconds(1);

@@ -135,7 +135,10 @@ TEST_F(GameplayHooksTest, WrappersLogAMissingFacadeInsteadOfRaising) {
   controller->Applovin_Show_GamePlay_Banner_Ad();
   controller->Applovin_Hide_MREC_Ad();
   controller->Applovin_Show_Rewarded_Ad([] {});
-  EXPECT_EQ(LogCount("NullReferenceException: a reference to game::Duskling_AdManager is not set or its object was destroyed"), 3);
+  EXPECT_EQ(
+      LogCount(
+          "NullReferenceException: a reference to game::Duskling_AdManager is not set or its object was destroyed"),
+      3);
 }
 
 // Menus
@@ -203,7 +206,8 @@ TEST_F(MenuHooksTest, InterstitialWaitShowsThePanelThenTheAdsThenHidesIt) {
   EXPECT_FALSE(mediation.IsFullscreenOpen());
   engine->RunSeconds(0.1);
   EXPECT_TRUE(FullscreenOpen(AdFormat::Interstitial));
-  EXPECT_EQ(VisibleUnits(), (std::vector<std::string>{ids().Applovin_MainMenu_Banner_adUnitId, ids().Applovin_Mrec_adUnitId}));
+  EXPECT_EQ(VisibleUnits(),
+            (std::vector<std::string>{ids().Applovin_MainMenu_Banner_adUnitId, ids().Applovin_Mrec_adUnitId}));
   EXPECT_TRUE(wait->activeSelf());
   engine->RunSeconds(0.5);
   EXPECT_FALSE(wait->activeSelf());
@@ -215,7 +219,8 @@ TEST_F(MenuHooksTest, InterstitialWaitWithoutAFacadeLogsAndHidesThePanelAtOnce) 
   hooks->Applovin_Show_Intertial_Ad();
   engine->RunSeconds(3.05);
   EXPECT_FALSE(wait->activeSelf());
-  EXPECT_TRUE(Logged("NullReferenceException: a reference to game::Duskling_AdManager is not set or its object was destroyed"));
+  EXPECT_TRUE(
+      Logged("NullReferenceException: a reference to game::Duskling_AdManager is not set or its object was destroyed"));
 }
 
 TEST_F(SceneHooksTest, LevelSelectionWaitMakesOnlyTheInterstitialCall) {

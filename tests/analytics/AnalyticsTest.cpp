@@ -149,8 +149,9 @@ TEST_F(AnalyticsTest, FixedValueEventsCarryTheirParameters) {
   EXPECT_EQ(events[1].parameters, std::vector<Parameter>{Parameter("score", int64_t(42))});
   EXPECT_EQ(events[2].parameters, std::vector<Parameter>{Parameter("group_id", "spoon_welders")});
   EXPECT_EQ(events[3].name, "level_up");
-  EXPECT_EQ(events[3].parameters, (std::vector<Parameter>{Parameter("level", int64_t(5)), Parameter("character", "mrspoon"),
-                                                          Parameter("hit_accuracy", 3.140000104904175)}));
+  EXPECT_EQ(events[3].parameters,
+            (std::vector<Parameter>{Parameter("level", int64_t(5)), Parameter("character", "mrspoon"),
+                                    Parameter("hit_accuracy", 3.140000104904175)}));
   EXPECT_EQ(events[4].parameters, std::vector<Parameter>{Parameter("level", int64_t(7))});
   EXPECT_EQ(events[5].parameters, std::vector<Parameter>{Parameter("score", int64_t(-4))});
   for (const char* line : {"Logging a progress event.", "Logging a post-score event.", "Logging a group join event.",
@@ -166,9 +167,10 @@ TEST_F(AnalyticsTest, PushMessageLinesAndTheTokenLine) {
       "data": {"level": "3", "mood": "cranky"}})");
   sdk.analytics().DeliverPushJson(R"({"data": {}})");
   engine->RunSeconds(2);
-  EXPECT_EQ(LogSince(mark), (Lines{"Received a new message", "title: Shift", "body: Baby awake", "android channel_id: alerts",
-                                   "from: /topics/TestTopic", "link: https://example.org/night", "data:", "  level: 3",
-                                   "  mood: cranky", "Received a new message"}));
+  EXPECT_EQ(LogSince(mark),
+            (Lines{"Received a new message", "title: Shift", "body: Baby awake", "android channel_id: alerts",
+                   "from: /topics/TestTopic", "link: https://example.org/night", "data:", "  level: 3",
+                   "  mood: cranky", "Received a new message"}));
 }
 
 TEST_F(AnalyticsTest, ARepeatedStartUpKeepsOneRegistrationPerHandler) {
@@ -196,7 +198,8 @@ TEST_F(AnalyticsTest, TaskCompletionLinesForEachOutcome) {
   TaskError failure{"One or more errors occurred.",
                     MessagingError::None,
                     {TaskError{"Invalid topic name", MessagingError::InvalidTopicName, {}},
-                     TaskError{"wrapped", MessagingError::None,
+                     TaskError{"wrapped",
+                               MessagingError::None,
                                {TaskError{"disk full", MessagingError::None, {}},
                                 TaskError{"offline", MessagingError::ServiceUnavailable, {}}}}}};
   size_t mark = LogMark();
@@ -206,9 +209,9 @@ TEST_F(AnalyticsTest, TaskCompletionLinesForEachOutcome) {
   EXPECT_FALSE(analytics().LogTaskCompletion(running.task(), "DeleteTokenAsync"));
   running.SetDone();
   EXPECT_TRUE(analytics().LogTaskCompletion(running.task(), "DeleteTokenAsync"));
-  EXPECT_EQ(LogSince(mark), (Lines{"SubscribeAsync encounted an error.", "Error.InvalidTopicName: Invalid topic name",
-                                   "disk full", "Error.ServiceUnavailable: offline", "GetTokenAsync canceled.",
-                                   "DeleteTokenAsync completed"}));
+  EXPECT_EQ(LogSince(mark),
+            (Lines{"SubscribeAsync encounted an error.", "Error.InvalidTopicName: Invalid topic name", "disk full",
+                   "Error.ServiceUnavailable: offline", "GetTokenAsync canceled.", "DeleteTokenAsync completed"}));
 }
 
 TEST_F(AnalyticsTest, MaintenanceOperationsReportTheirAnswers) {
@@ -227,7 +230,8 @@ TEST_F(AnalyticsTest, MaintenanceOperationsReportTheirAnswers) {
   EXPECT_EQ(lines[2], "Reset analytics data.");
   Lines answers(lines.begin() + 3, lines.end());
   std::sort(answers.begin(), answers.end());
-  EXPECT_EQ(answers, (Lines{"App instance ID: " + id.Result(), "GetTokenAsync completed", "UnsubscribeAsync completed"}));
+  EXPECT_EQ(answers,
+            (Lines{"App instance ID: " + id.Result(), "GetTokenAsync completed", "UnsubscribeAsync completed"}));
   EXPECT_TRUE(sdk.analytics().topics().empty());
 }
 

@@ -38,7 +38,8 @@ TEST_F(AdMediationTest, UnitsDoNotExistBeforeTheSdkIsInitialised) {
 TEST_F(AdMediationTest, BannersShowAtTheirAnchorOnceLoadedAndUnknownUnitsAreIgnored) {
   InitializeAds();
   std::vector<std::string> revenue;
-  Connection paid = ads.Banner.OnAdRevenuePaidEvent.Add([&](const std::string& unit, const AdInfo&) { revenue.push_back(unit); });
+  Connection paid =
+      ads.Banner.OnAdRevenuePaidEvent.Add([&](const std::string& unit, const AdInfo&) { revenue.push_back(unit); });
   ads.ShowBanner("nobody");
   ads.HideMRec("nobody");
   ads.CreateBanner("menu", AdPosition::BottomCenter);
@@ -63,6 +64,26 @@ TEST_F(AdMediationTest, BannersShowAtTheirAnchorOnceLoadedAndUnknownUnitsAreIgno
   EXPECT_EQ(revenue.size(), 1u) << "showing the same ad again is not a new impression";
   engine->RunSeconds(31);
   EXPECT_EQ(revenue.size(), 2u) << "a shown banner refreshes and its new ad is paid";
+}
+
+TEST_F(AdMediationTest, TappedBannerReportsClickedExpandedThenCollapsed) {
+  InitializeAds();
+  std::vector<std::string> seen;
+  auto note = [&](const char* what) {
+    return [&seen, what](const std::string& unit, const AdInfo&) { seen.push_back(std::string(what) + " " + unit); };
+  };
+  connections.push_back(ads.MRec.OnAdClickedEvent.Add(note("clicked")));
+  connections.push_back(ads.MRec.OnAdExpandedEvent.Add(note("expanded")));
+  connections.push_back(ads.MRec.OnAdCollapsedEvent.Add(note("collapsed")));
+  ads.CreateMRec("rect", AdPosition::Centered);
+  ads.ClickBanner("rect");  // not shown yet: nothing to tap
+  ads.ShowMRec("rect");
+  engine->RunSeconds(1);
+  ads.ClickBanner("rect");
+  engine->Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"clicked rect", "expanded rect"}));
+  engine->RunSeconds(1.1);
+  EXPECT_EQ(seen.back(), "collapsed rect");
 }
 
 TEST_F(AdMediationTest, FullscreenAdStaysOpenUntilClosedEvenWhileTheGameIsPaused) {
@@ -136,8 +157,10 @@ class RewardedTest : public AdMediationTest {
   void SetUp() override {
     InitializeAds();
     Watch(ads.Rewarded, "rewarded");
-    rewardConnection = ads.Rewarded.OnAdReceivedRewardEvent.Add(
-        [this](const std::string& unit, const AdReward&, const AdInfo&) { calls.push_back("rewarded reward " + unit); });
+    rewardConnection =
+        ads.Rewarded.OnAdReceivedRewardEvent.Add([this](const std::string& unit, const AdReward&, const AdInfo&) {
+          calls.push_back("rewarded reward " + unit);
+        });
   }
   void ShowVideo() {
     ads.LoadRewardedAd("r");
@@ -204,10 +227,10 @@ TEST_F(AdMediationTest, TheSameSeedGivesTheSameOutcomes) {
     s.ads().InitializeSdk();
     other.RunSeconds(2);
     std::string results;
-    Connection loaded = s.ads().Interstitial.OnAdLoadedEvent.Add([&](const std::string&, const AdInfo& ad) {
-      results += "+" + ad.networkName.substr(0, 1);
-    });
-    Connection failed = s.ads().Interstitial.OnAdLoadFailedEvent.Add([&](const std::string&, const AdErrorInfo&) { results += "-"; });
+    Connection loaded = s.ads().Interstitial.OnAdLoadedEvent.Add(
+        [&](const std::string&, const AdInfo& ad) { results += "+" + ad.networkName.substr(0, 1); });
+    Connection failed =
+        s.ads().Interstitial.OnAdLoadFailedEvent.Add([&](const std::string&, const AdErrorInfo&) { results += "-"; });
     for (int i = 0; i < 12; ++i) {
       s.ads().LoadInterstitial("i");
       other.RunSeconds(2);

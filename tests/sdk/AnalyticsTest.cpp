@@ -1,7 +1,8 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "SdkFixture.h"
 #include "platform/sdk/Attribution.h"
@@ -39,7 +40,8 @@ TEST_F(AnalyticsTest, EventsKeepTheirParameterTypesAndOrder) {
   EXPECT_EQ(event.parameters[2], Parameter("hit_accuracy", 3.140000104904175));
   std::vector<Json> journaled = sdk.journal().Entries("analytics", "event");
   ASSERT_EQ(journaled.size(), 1u);
-  EXPECT_EQ(journaled[0].Find("params")->Dump(), R"({"level":5,"character":"mrspoon","hit_accuracy":3.140000104904175})");
+  EXPECT_EQ(journaled[0].Find("params")->Dump(),
+            R"({"level":5,"character":"mrspoon","hit_accuracy":3.140000104904175})");
 }
 
 TEST_F(AnalyticsTest, TopicsNeedAValidNameAndTheNetwork) {
@@ -164,7 +166,8 @@ TEST_F(AnalyticsTest, AttributionRefusesMalformedKeysAndNeverJournalsOne) {
   attribution.PreInit("0123456789abcdef");
   attribution.Init("0123456789abcdef", {}, {});
   attribution.RecordAdImpression({"Net", "MAX", std::nullopt, "p1", 3, 12.5, "USD", true, std::nullopt, std::nullopt});
-  for (const std::string& line : sdk.journal().lines()) EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos) << line;
+  for (const std::string& line : sdk.journal().lines())
+    EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos) << line;
   std::vector<Json> records = sdk.journal().Entries("attribution", "impression");
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].Find("ad_type")->AsInteger(), 3);
@@ -195,7 +198,8 @@ TEST(JournalFileTest, AppendsOneFlushedLinePerEntryAcrossRuns) {
     int count = 0;
     while (std::getline(file, line)) last = line, ++count;
     EXPECT_EQ(count, 2 * (run + 1)) << "a session line and the event, per run";
-    EXPECT_NE(last.find(R"("kind":"event","name":"run","params":{"n":)" + std::to_string(run) + "}}"), std::string::npos)
+    EXPECT_NE(last.find(R"("kind":"event","name":"run","params":{"n":)" + std::to_string(run) + "}}"),
+              std::string::npos)
         << last;
   }
   EXPECT_EQ(path, dir + "/state/sdk-journal.jsonl");

@@ -35,7 +35,12 @@ TEST(JsonTest, DecodesUnicodeEscapesAndKeepsTextUtf8) {
 }
 
 TEST(JsonTest, WritesControlAndBrokenBytesAsEscapesSoEveryLineStaysValid) {
-  EXPECT_EQ(Json(std::string("a\x01" "b\xFF" "c", 5)).Dump(), R"("a\u0001b\ufffdc")");
+  EXPECT_EQ(Json(std::string("a\x01"
+                             "b\xFF"
+                             "c",
+                             5))
+                .Dump(),
+            R"("a\u0001b\ufffdc")");
   EXPECT_EQ(Json(std::numeric_limits<double>::infinity()).Dump(), "null");
 }
 

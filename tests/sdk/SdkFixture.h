@@ -32,10 +32,12 @@ class SdkTest : public testing_support::EngineTest {
 
   // Records "<event> <unit>" for each callback of a full-screen format.
   void Watch(platform::sdk::FullscreenCallbacks& events, const std::string& format) {
-    using platform::sdk::AdInfo;
     using platform::sdk::AdErrorInfo;
+    using platform::sdk::AdInfo;
     auto note = [this, format](const char* what) {
-      return [this, format, what](const std::string& unit, const AdInfo&) { calls.push_back(format + " " + what + " " + unit); };
+      return [this, format, what](const std::string& unit, const AdInfo&) {
+        calls.push_back(format + " " + what + " " + unit);
+      };
     };
     connections.push_back(events.OnAdLoadedEvent.Add(note("loaded")));
     connections.push_back(events.OnAdDisplayedEvent.Add(note("displayed")));
