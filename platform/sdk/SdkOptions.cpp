@@ -1,5 +1,6 @@
 #include "platform/sdk/SdkOptions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -20,15 +21,20 @@ constexpr std::array<std::pair<DependencyStatus, const char*>, 8> kStatusNames{{
     {DependencyStatus::UnavailableOther, "UnavailableOther"},
 }};
 
-constexpr std::array<std::pair<const char*, const char*>, 8> kFlags{{
-    {"--ads-fill", "--ads-fill P            chance 0..1 that an ad load finds an ad (default 0.9)"},
-    {"--ads-seed", "--ads-seed N            seed of the ad and analytics model (default: fixed when headless)"},
-    {"--ads-reward", "--ads-reward MODE       always|never|random: does a rewarded video watched to the end reward"},
-    {"--ads-revenue", "--ads-revenue USD       revenue per impression, for all formats or as banner=X,mrec=X,..."},
-    {"--ads-display-failures", "--ads-display-failures P  chance 0..1 that a ready full-screen ad fails to show"},
-    {"--ad-close-after", "--ad-close-after S      full-screen ads close themselves after S seconds (or never)"},
-    {"--analytics-status", "--analytics-status NAME answer of the analytics dependency check (default Available)"},
-    {"--push", "--push FILE             deliver the push messages of a JSON file"},
+struct FlagHelp {
+  const char* name;
+  const char* argument;
+  const char* help;
+};
+constexpr std::array<FlagHelp, 8> kFlags{{
+    {"--ads-fill", "P", "chance 0..1 that an ad load finds an ad (default 0.9)"},
+    {"--ads-seed", "N", "seed of the ad model (default: fixed when headless, random in a window)"},
+    {"--ads-reward", "MODE", "always|never|random: does a rewarded video watched to the end reward"},
+    {"--ads-revenue", "USD", "revenue per impression, for all formats or banner=X,mrec=X,interstitial=X,..."},
+    {"--ads-display-failures", "P", "chance 0..1 that a ready full-screen ad fails to show (default 0.02)"},
+    {"--ad-close-after", "S", "full-screen ads close themselves after S seconds, or never"},
+    {"--analytics-status", "NAME", "answer of the analytics dependency check (default Available)"},
+    {"--push", "FILE", "deliver the push messages of a JSON file"},
 }};
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -107,14 +113,20 @@ std::optional<DependencyStatus> ParseDependencyStatus(std::string_view name) {
 }
 
 bool SdkOptions::IsFlag(std::string_view flag) {
-  for (const auto& [name, usage] : kFlags)
-    if (flag == name) return true;
+  for (const FlagHelp& f : kFlags)
+    if (flag == f.name) return true;
   return false;
 }
 
 std::string SdkOptions::Usage() {
+  // The same columns as the command line's own flags.
+  constexpr size_t kHelpColumn = 22;
   std::string usage;
-  for (const auto& [name, line] : kFlags) usage += std::string("    ") + line + "\n";
+  for (const FlagHelp& f : kFlags) {
+    std::string flag = std::string(f.name) + " " + f.argument;
+    flag.resize(std::max(kHelpColumn, flag.size() + 1), ' ');
+    usage += "  " + flag + f.help + "\n";
+  }
   return usage;
 }
 
