@@ -80,6 +80,7 @@ ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   registered = true;
   RegisterCoreCommands();
   RegisterUiCommands();
+  RegisterSdkCommands();
 }
 
 std::vector<ScriptLine> ScriptRunner::Parse(const std::string& text) {

@@ -71,5 +71,7 @@ class ScriptRunner {
 void RegisterCoreCommands();
 // tap and expect_text.
 void RegisterUiCommands();
+// close_ad and push.
+void RegisterSdkCommands();
 
 }  // namespace app

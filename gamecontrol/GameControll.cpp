@@ -32,7 +32,7 @@ void GameControll::Start() {
     StartRoutine(playTask(4));
     if (AudioSource* c = cry.Get()) c->SetEnabled(true);
     Applovin_Hide_MREC_Ad();
-    if (PlayerPrefs::GetInt(keys::kFromMenu) == 1 && adTest) Applovin_Show_Intertial_Ad();
+    if (PlayerPrefs::GetInt(keys::kFromMenu) == 1 && adTest) ShowInterstitialNow();
     SetShown(cutscene, false);
     SetShown(babyNavigation, true);
   } else {
@@ -206,7 +206,7 @@ void GameControll::GameWin() {
   if (PlayerController* p = player.Get()) p->gameObject().SetActive(false);
   if (adTest) {
     StartRoutine(Applovin_Show_Intertial_Wait());
-    AdFacadeShowMrecAndMenuBanner();
+    ShowMrecAndMenuBanner();
     AnalyticsLevelEnd();
   }
 }
@@ -260,7 +260,7 @@ void GameControll::UnlockEverything() {
   SetShown(IAPpopup, false);
   PlayerPrefs::SetInt(keys::kUnlockEverything, 1);
   PlayerPrefs::SetInt(keys::kRemoveAds, 1);
-  AdFacadeHideAll();
+  HideBannersAndMrec();
 }
 
 void GameControll::Piano() {

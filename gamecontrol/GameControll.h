@@ -128,6 +128,10 @@ class GameControll : public platform::Component {
   void IngameAd();
   void intAd();
   void HideNativeMrec();
+  // The wait panel for 1 s, then (with adTest) an interstitial.
+  platform::Routine Applovin_Show_Intertial_Wait();
+  // After 1 s (with adTest) hides the MREC.
+  platform::Routine hideMrec();
 
  private:
   void LevelSetUp();
@@ -138,8 +142,9 @@ class GameControll : public platform::Component {
   void PlaySound0();
   void AnalyticsLevelStart();
   void AnalyticsLevelEnd();
-  void AdFacadeShowMrecAndMenuBanner();
-  void AdFacadeHideAll();
+  void ShowMrecAndMenuBanner();
+  void HideBannersAndMrec();
+  void ShowInterstitialNow();
   platform::Routine playTask(float delay);
   platform::Routine GameComplete();
   platform::Routine BabyVisible(platform::Ref<platform::Transform> pos);
@@ -147,8 +152,6 @@ class GameControll : public platform::Component {
   platform::Routine WaitKillAnim(float delay);
   platform::Routine WaitFadeAnim(std::string clipName);
   platform::Routine WaitRestart();
-  platform::Routine Applovin_Show_Intertial_Wait();
-  platform::Routine hideMrec();
 
   bool paused_ = false;
 };

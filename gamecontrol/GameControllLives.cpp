@@ -83,7 +83,7 @@ void GameControll::GameOver() {
   SetRequiredShown(*this, gameOverPanel, "gameOverPanel", true);
   if (adTest) {
     StartRoutine(Applovin_Show_Intertial_Wait());
-    AdFacadeShowMrecAndMenuBanner();
+    ShowMrecAndMenuBanner();
   }
 }
 

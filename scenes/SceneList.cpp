@@ -2,6 +2,7 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
+#include "ads/AdServices.h"
 #include "toolkit/ToolKitDemoScene.h"
 
 namespace scenes {
@@ -20,6 +21,7 @@ void BuildStart(platform::Scene& scene) {
 void RegisterAll(platform::SceneManager& manager) {
   manager.Register("Start", BuildStart);
   manager.Register("ToolkitDemo", game::toolkit::BuildSettingsDemoScene);
+  manager.Register("AdsDemo", game::BuildAdsDemoScene);
 }
 
 }  // namespace scenes

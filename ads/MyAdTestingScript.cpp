@@ -1,0 +1,16 @@
+#include "ads/MyAdTestingScript.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefs.h"
+
+namespace game {
+
+void MyAdTestingScript::OnEnable() { StartRoutine(AdComing()); }
+
+platform::Routine MyAdTestingScript::AdComing() {
+  co_await platform::WaitSeconds(2);
+  if (platform::PlayerPrefs::GetString("RemoveAds", "false") != "True") co_await platform::WaitSeconds(2);
+  gameObject().SetActive(false);
+}
+
+}  // namespace game
