@@ -81,6 +81,7 @@ ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   RegisterCoreCommands();
   RegisterUiCommands();
   RegisterSdkCommands();
+  RegisterGameplayCommands();
 }
 
 std::vector<ScriptLine> ScriptRunner::Parse(const std::string& text) {

@@ -73,5 +73,7 @@ void RegisterCoreCommands();
 void RegisterUiCommands();
 // close_ad and push.
 void RegisterSdkCommands();
+// place, teleport, aim, expect_near.
+void RegisterGameplayCommands();
 
 }  // namespace app
