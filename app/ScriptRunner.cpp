@@ -82,6 +82,7 @@ ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   RegisterUiCommands();
   RegisterSdkCommands();
   RegisterGameplayCommands();
+  RegisterTaskCommands();
 }
 
 std::vector<ScriptLine> ScriptRunner::Parse(const std::string& text) {

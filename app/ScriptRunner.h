@@ -75,5 +75,7 @@ void RegisterUiCommands();
 void RegisterSdkCommands();
 // place, teleport, aim, expect_near.
 void RegisterGameplayCommands();
+// report KIND.
+void RegisterTaskCommands();
 
 }  // namespace app
