@@ -74,7 +74,16 @@ void ScriptRunner::Register(std::string command, int minArgs, int maxArgs, Handl
   commands()[std::move(command)] = {minArgs, maxArgs, std::move(handler)};
 }
 
-ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) { RegisterCoreCommands(); }
+ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  RegisterCoreCommands();
+  RegisterUiCommands();
+  RegisterSdkCommands();
+  RegisterGameplayCommands();
+  RegisterTaskCommands();
+}
 
 std::vector<ScriptLine> ScriptRunner::Parse(const std::string& text) {
   std::vector<ScriptLine> lines;

@@ -69,5 +69,13 @@ class ScriptRunner {
 
 // The commands every build has (load, run, press, expect_*, ...).
 void RegisterCoreCommands();
+// tap and expect_text.
+void RegisterUiCommands();
+// close_ad and push.
+void RegisterSdkCommands();
+// place, teleport, aim, expect_near.
+void RegisterGameplayCommands();
+// report KIND.
+void RegisterTaskCommands();
 
 }  // namespace app

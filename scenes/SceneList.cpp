@@ -2,6 +2,9 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
+#include "ads/AdServices.h"
+#include "scenes/fixtures/GameControlFixture.h"
+#include "toolkit/ToolKitDemoScene.h"
 
 namespace scenes {
 
@@ -16,6 +19,11 @@ void BuildStart(platform::Scene& scene) {
 }
 }  // namespace
 
-void RegisterAll(platform::SceneManager& manager) { manager.Register("Start", BuildStart); }
+void RegisterAll(platform::SceneManager& manager) {
+  manager.Register("Start", BuildStart);
+  manager.Register("ToolkitDemo", game::toolkit::BuildSettingsDemoScene);
+  manager.Register("AdsDemo", game::BuildAdsDemoScene);
+  manager.Register("GameControlFixture", BuildGameControlFixture);
+}
 
 }  // namespace scenes

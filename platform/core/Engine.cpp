@@ -124,7 +124,7 @@ void Engine::RunFixedSteps() {
     time_.fixedAccumulator -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
     RunHook(fixedUpdaters_, hooks::kFixedUpdate);
-    for (EngineSystem* system : systemOrder_) Lifecycle::Guard([&] { system->FixedStep(time_.fixedDeltaTime); });
+    for (EngineSystem* system : systems()) Lifecycle::Guard([&] { system->FixedStep(time_.fixedDeltaTime); });
     time_.inFixedStep = false;
   }
 }
@@ -151,17 +151,17 @@ void Engine::Frame(double realSeconds) {
   time_.Advance(realSeconds);
   scheduler_->BeginFrame(time_.time, time_.unscaledTime, time_.frameCount);
   input_.Sample();
-  for (EngineSystem* system : systemOrder_) Lifecycle::Guard([&] { system->EarlyUpdate(); });
+  for (EngineSystem* system : systems()) Lifecycle::Guard([&] { system->EarlyUpdate(); });
   RunStarts();
   RunFixedSteps();
   RunHook(updaters_, hooks::kUpdate);
   scheduler_->RunDue();
-  for (EngineSystem* system : systemOrder_) Lifecycle::Guard([&] { system->LateSimulation(time_.deltaTime); });
+  for (EngineSystem* system : systems()) Lifecycle::Guard([&] { system->LateSimulation(time_.deltaTime); });
   RunHook(lateUpdaters_, hooks::kLateUpdate);
-  for (EngineSystem* system : systemOrder_) Lifecycle::Guard([&] { system->PreRender(); });
-  for (EngineSystem* system : systemOrder_) Lifecycle::Guard([&] { system->Render(); });
+  for (EngineSystem* system : systems()) Lifecycle::Guard([&] { system->PreRender(); });
+  for (EngineSystem* system : systems()) Lifecycle::Guard([&] { system->Render(); });
   scheduler_->RunEndOfFrame();
-  for (EngineSystem* system : systemOrder_) Lifecycle::Guard([&] { system->EndFrame(); });
+  for (EngineSystem* system : systems()) Lifecycle::Guard([&] { system->EndFrame(); });
   FlushDestroyed();
   scenes_->EndOfFrame();
   CompactLists();

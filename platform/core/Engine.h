@@ -60,7 +60,9 @@ class Engine {
 
   template <class S> S& System();
   template <class S> S* FindSystem() const;
-  const std::vector<EngineSystem*>& systems() const { return systemOrder_; }
+  // A copy: a module's system may be created inside another system's phase (its first
+  // component added from a callback), which must not disturb the loop over them.
+  std::vector<EngineSystem*> systems() const { return systemOrder_; }
 
   // Frame-loop bookkeeping used by GameObject and the lifecycle.
   void TrackHooks(Component& component, unsigned hooks);

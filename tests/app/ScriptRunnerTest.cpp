@@ -1,6 +1,9 @@
 #include <sstream>
 
 #include "app/ScriptRunner.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -22,6 +25,12 @@ class ScriptRunnerTest : public testing_support::EngineTest {
       s.CreateObject("Greeter").AddComponent<Greeter>();
       s.CreateObject("Twin");
       s.CreateObject("Twin");
+      GameObject& canvas = UI::CreateCanvas(s, "Canvas", 0);
+      Text& label = UI::CreateText(canvas, "Label", UI::kTop, {400, 60}, {0, -40}, "ready", 30);
+      Ref<Text> labelRef(label);
+      UI::CreateButton(canvas, "Go", UI::kCenter, {300, 80}, {}, "Go").onClick.Add([labelRef] {
+        labelRef->text = "went";
+      });
     });
   }
   int Run(const std::string& script) {
@@ -81,11 +90,20 @@ TEST_F(ScriptRunnerTest, MalformedLinesAndUnknownObjectsExitTwoWithTheirLine) {
   }
 }
 
+TEST_F(ScriptRunnerTest, TapPressesAButtonAndExpectTextReadsWhatIsShown) {
+  EXPECT_EQ(Run("load Room\nexpect_text Label ready\ntap Go\nexpect_text Label went\nexpect_text Go Go\n"), 0) << err.str();
+  EXPECT_EQ(Run("load Room\nexpect_text Label \"not this\"\n"), 1);
+  EXPECT_EQ(err.str(), "line 2: expected \"not this\" got \"ready\"\n");
+  EXPECT_EQ(Run("load Room\nexpect_text Lamp x\n"), 1);
+}
+
 TEST_F(ScriptRunnerTest, SnapshotListsObjectsWithTheirState) {
   ASSERT_EQ(Run("load Room\nsnapshot\n"), 0) << err.str();
   std::string json = out.str();
   EXPECT_NE(json.find("\"scene\":\"Room\""), std::string::npos);
   EXPECT_NE(json.find("{\"path\":\"Lamp/Bulb\",\"active\":false,\"position\":[0,0,0]}"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"path\":\"Canvas/Label\""), std::string::npos);
+  EXPECT_NE(json.find("\"text\":\"ready\""), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "ads/InGameAds.h"
+
+#include "gamecontrol/PrefKeys.h"
+
+#include "gamecontrol/GameControll.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+namespace {
+constexpr float kShownSeconds = 10;
+}
+
+void InGameAds::Start() { fixedtime = adTime; }
+
+bool InGameAds::Paused() const {
+  // Without a controller in the scene there is no level to complete.
+  GameControll* controller = GameControll::instance.Get();
+  if (controller && controller->GameCompleted) return true;
+  return platform::PlayerPrefs::GetString(keys::kRemoveAds, "false") == "True";
+}
+
+void InGameAds::Update() {
+  if (Paused()) return;
+  adTime -= platform::Time::deltaTime();
+  if (adTime > kShownSeconds) return;
+  if (!imageon) {
+    adTimerImage->SetActive(true);
+    imageon = true;
+    FillerStarted = true;
+  } else if (!FillerStarted) {
+    return;
+  }
+  filler->SetFillAmount(adTime / kShownSeconds);
+  if (filler->fillAmount() == 0) Restart();
+}
+
+void InGameAds::Restart() {
+  adTime = fixedtime;
+  adTimerImage->SetActive(false);
+  filler->SetFillAmount(1);
+  imageon = false;
+  FillerStarted = false;
+}
+
+}  // namespace game

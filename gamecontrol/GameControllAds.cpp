@@ -1,0 +1,95 @@
+// The gameplay scene's advertising and analytics calls: guarded wrappers of the façade, the ad
+// pop-up after every third task, the interstitial wait and the delayed MREC hide.
+#include <exception>
+
+#include "ads/AdGuard.h"
+#include "ads/Duskling_AdManager.h"
+#include "ads/GuardedAdCalls.h"
+#include "analytics/Duskling_Analytics.h"
+#include "gamecontrol/GameControll.h"
+#include "gamecontrol/SceneRefs.h"
+#include "platform/core/Log.h"
+#include "toolkit/ToolKit_ToolBox.h"
+
+namespace game {
+
+void GameControll::Applovin_Show_MainMenu_Banner_Ad() { guarded::Applovin_Show_MainMenu_Banner_Ad(); }
+void GameControll::Applovin_Hide_MainMenu_Banner_Ad() { guarded::Applovin_Hide_MainMenu_Banner_Ad(); }
+void GameControll::Applovin_Show_GamePlay_Banner_Ad() { guarded::Applovin_Show_GamePlay_Banner_Ad(); }
+void GameControll::Applovin_Hide_GamePlay_Banner_Ad() { guarded::Applovin_Hide_GamePlay_Banner_Ad(); }
+void GameControll::Applovin_Show_MREC_Ad() { guarded::Applovin_Show_MREC_Ad(); }
+void GameControll::Applovin_Hide_MREC_Ad() { guarded::Applovin_Hide_MREC_Ad(); }
+void GameControll::Applovin_Show_AppOpen_Ad() { guarded::Applovin_Show_AppOpen_Ad(); }
+void GameControll::Applovin_Show_Rewarded_Ad(std::function<void()> callback) {
+  guarded::Applovin_Show_Rewarded_Ad(std::move(callback));
+}
+
+void GameControll::Applovin_Show_Intertial_Ad() { StartRoutine(Applovin_Show_Intertial_Wait()); }
+
+void GameControll::IngameAd() {
+  // A counter past 3 is left alone: only exactly the third task shows the pop-up.
+  if (taskCounter != 3 || GameCompleted) return;
+  SetRequiredShown(*this, AdPopup, "AdPopup", true);
+  if (adTest) StartRoutine(Applovin_Show_Intertial_Wait());
+  taskCounter = 0;
+}
+
+void GameControll::intAd() {
+  if (!adTest) return;
+  AdGuard([] {
+    Duskling_AdManager::Instance->Applovin_Show_Intertial_Ad();
+    Duskling_AdManager::Instance->Applovin_Show_MREC_Ad();
+  });
+}
+
+void GameControll::HideNativeMrec() { StartRoutine(hideMrec()); }
+
+platform::Routine GameControll::Applovin_Show_Intertial_Wait() {
+  co_await platform::WaitSeconds(0.5);
+  SetRequiredShown(*this, AdWAitPanel, "AdWAitPanel", true);
+  co_await platform::WaitSeconds(1);
+  if (adTest) {
+    try {
+      Duskling_AdManager::Instance->Applovin_Show_Intertial_Ad();
+    } catch (const std::exception& e) {
+      platform::Debug::LogError(e.what());
+    }
+  }
+  SetShown(AdWAitPanel, false);
+}
+
+platform::Routine GameControll::hideMrec() {
+  co_await platform::WaitSeconds(1);
+  if (adTest) AdGuard([] { Duskling_AdManager::Instance->Applovin_Hide_MREC_Ad(); });
+}
+
+void GameControll::ShowInterstitialNow() {
+  AdGuard([] { Duskling_AdManager::Instance->Applovin_Show_Intertial_Ad(); });
+}
+
+void GameControll::ShowMrecAndMenuBanner() {
+  AdGuard([] {
+    Duskling_AdManager::Instance->Applovin_Show_MREC_Ad();
+    Duskling_AdManager::Instance->Applovin_Show_MainMenu_Banner_Ad();
+  });
+}
+
+void GameControll::HideBannersAndMrec() {
+  AdGuard([] {
+    Duskling_AdManager::Instance->Applovin_Hide_GamePlay_Banner_Ad();
+    Duskling_AdManager::Instance->Applovin_Hide_MainMenu_Banner_Ad();
+    Duskling_AdManager::Instance->Applovin_Hide_MREC_Ad();
+  });
+}
+
+void GameControll::AnalyticsLevelStart() {
+  AdGuard([this] { Duskling_AdManager::Instance->VerrowAnalytics->Modes_Start_Level_Event(levelNumber); });
+}
+
+void GameControll::AnalyticsLevelEnd() {
+  AdGuard([this] { Duskling_AdManager::Instance->VerrowAnalytics->Modes_End_Level_Event(levelNumber); });
+}
+
+void GameControll::PlaySound0() { ToolKit_ToolBox::PlayEffect(0); }
+
+}  // namespace game

@@ -1,0 +1,90 @@
+// Lives, death and respawn: the screen sequence after a catch and the respawn at the spawn point.
+#include "gamecontrol/GameControll.h"
+#include "gamecontrol/SceneRefs.h"
+#include "platform/animation/Animation.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+
+namespace game {
+
+using namespace platform;
+
+void GameControll::ScreenFade(int state) {
+  Animation* fade = fadeScreen.Get();
+  switch (state) {
+    case 0:
+      if (fade) fade->Play(fadeOutAnimName);
+      break;
+    case 1:
+      if (fade) fade->Play(fadeInAnimName);
+      break;
+    case 2: StartRoutine(WaitKillAnim(3)); break;
+    case 3: StartRoutine(WaitKillAnim(4)); break;
+    default: break;
+  }
+}
+
+void GameControll::ScreenBlood(int state) {
+  Animation* blood = bloodScreen.Get();
+  if (!blood) return;
+  if (state == 1) blood->Play(bloodPulsingAnimName);
+  if (state == 0) blood->Play(bloodFadeAnimName);
+}
+
+Routine GameControll::WaitKillAnim(float delay) {
+  co_await WaitSeconds(delay);
+  if (Animation* fade = fadeScreen.Get()) fade->Play(fadeInAnimName);
+  StartRoutine(WaitFadeAnim(fadeInAnimName));
+}
+
+Routine GameControll::WaitFadeAnim(std::string clipName) {
+  float length = 0;
+  if (Animation* fade = fadeScreen.Get())
+    if (const AnimationClip* clip = fade->GetClip(clipName)) length = clip->length();
+  co_await WaitSeconds(length);
+  if (lifeCount >= 2) {
+    --lifeCount;
+    if (Animation* screen = lifesCountScreen.Get()) {
+      screen->gameObject().SetActive(true);
+      screen->Play("LifesCount");
+      if (Transform* first = screen->transform().GetChild(0))
+        if (Text* count = first->GetComponent<Text>()) count->text = std::to_string(lifeCount);
+    } else {
+      ReportMissing(*this, "lifesCountScreen");
+    }
+    StartRoutine(WaitRestart());
+  } else {
+    GameOver();
+  }
+}
+
+Routine GameControll::WaitRestart() {
+  co_await WaitSeconds(3);
+  Respawn();
+}
+
+void GameControll::Respawn() {
+  PlayerController* p = player.Get();
+  if (!p) {
+    ReportMissing(*this, "player");
+    return;
+  }
+  if (Transform* spawn = playerSpawnPoint.Get()) p->transform().SetPositionAndRotation(spawn->position(), spawn->rotation());
+  p->locked = false;
+  p->lockedMovement = false;
+  if (Transform* camera = p->cameraTransform.Get()) camera->SetLocalRotation(Quaternion::identity());
+  if (Animation* cameraAnimation = p->cameraAnimation.Get()) cameraAnimation->Play(p->cameraIdleAnimName);
+  ScreenFade(0);
+  onRespawn.Invoke();
+}
+
+void GameControll::GameOver() {
+  PlaySound0();
+  SetRequiredShown(*this, gameOverPanel, "gameOverPanel", true);
+  if (adTest) {
+    StartRoutine(Applovin_Show_Intertial_Wait());
+    ShowMrecAndMenuBanner();
+  }
+}
+
+}  // namespace game

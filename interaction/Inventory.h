@@ -1,0 +1,52 @@
+#pragma once
+// The player's hand: holds at most one object.
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+class Camera;
+class Image;
+}  // namespace platform
+
+namespace game {
+
+class Interact;
+class ItemsDatabase;
+
+class Inventory : public platform::Component {
+ public:
+  platform::Ref<platform::Camera> cam;  // its forward is the throw direction
+  platform::Ref<Interact> interact;
+  std::vector<platform::Ref<platform::Transform>> handsPos;
+  platform::Ref<ItemsDatabase> database;
+  int32_t CurrentItemID = -1;
+  platform::Ref<platform::GameObject> CurrentItem;
+  int32_t itemCameraLayerID = 0;  // layer of a held object
+  int32_t itemLayerID = 0;        // layer of a dropped object
+  int32_t currentHandPos = 0;
+  platform::Ref<platform::Image> DropButton;
+  platform::Ref<platform::GameObject> nappy;  // shown on the changing table
+
+  void Awake() override;
+
+  // Pick up; ignored while something is held.
+  void AddItem(int32_t ID, platform::GameObject& ItemGO);
+  // Destroys the held object.
+  void RemoveItem();
+  // Drops the held object (the "Drop" button, a catch, a vanish trigger).
+  void DropingItems();
+  // The same, for the on-screen drop button.
+  void DropItem();
+  void PlayItemAnim(const std::string& animName);
+  // Index of the first record with that id, or -1.
+  int GetDatabaseID(int32_t id) const;
+
+ private:
+  void GuidedTurn(platform::Ref<platform::Transform>& guide, bool worldRotation);
+  void PickUpBaby();
+  void DropBaby(platform::GameObject& baby);
+};
+
+}  // namespace game

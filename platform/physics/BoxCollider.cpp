@@ -1,0 +1,14 @@
+#include "platform/physics/BoxCollider.h"
+
+namespace platform {
+
+ColliderGeometry BoxCollider::Geometry() {
+  size = {CheckedSize(size.x, "size.x"), CheckedSize(size.y, "size.y"), CheckedSize(size.z, "size.z")};
+  ColliderGeometry g;
+  g.kind = ColliderGeometry::Kind::Box;
+  g.center = center;
+  g.size = size;
+  return g;
+}
+
+}  // namespace platform

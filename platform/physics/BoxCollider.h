@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class BoxCollider : public Collider {
+ public:
+  Vector3 size = Vector3::one();
+
+  ColliderGeometry Geometry() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "platform/physics/SphereCollider.h"
+
+namespace platform {
+
+ColliderGeometry SphereCollider::Geometry() {
+  radius = CheckedSize(radius, "radius");
+  ColliderGeometry g;
+  g.kind = ColliderGeometry::Kind::Sphere;
+  g.center = center;
+  g.radius = radius;
+  return g;
+}
+
+}  // namespace platform

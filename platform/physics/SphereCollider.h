@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;
+
+  ColliderGeometry Geometry() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "gamecontrol/PrefKeys.h"
+#include "platform/core/Prefs.h"
+#include "support/GameplayFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class LivesTest : public testing_support::GameplayTest {
+ protected:
+  testing_support::Gameplay Start(float fadeInSeconds = 0.5f) {
+    PlayerPrefs::SetInt(game::keys::k1stTime, 1);
+    auto g = BuildGameplay(
+        [](Scene& s, testing_support::Gameplay& gp) {
+          gp.controller->Levelmanger.levelData.resize(1);
+          gp.controller->Levelmanger.levelData[0].tasks = testing_support::TasksOf(s, {game::TaskState::feed});
+        },
+        fadeInSeconds);
+    engine->RunSeconds(3.1);
+    return g;
+  }
+  GameObject& Lives() { return *engine->scenes().GetActiveScene().Find("lifesCountScreen"); }
+  std::string LivesText() { return Lives().transform().GetChild(0)->GetComponent<Text>()->text; }
+  bool Shown(const char* name) { return engine->scenes().GetActiveScene().Find(name)->activeSelf(); }
+  // A catch in the open as the enemy drives it: lock, then the strike.
+  void CatchInTheOpen(testing_support::Gameplay& g) {
+    g.player->CatchPlayer(1, "");
+    g.player->CatchPlayer(2, "");
+  }
+};
+
+TEST_F(LivesTest, ThreeLivesGiveTwoRespawnsThenGameOverWithoutLosingTheLast) {
+  auto g = Start();
+  CatchInTheOpen(g);
+  engine->RunSeconds(3.6);
+  EXPECT_TRUE(Lives().activeSelf());
+  EXPECT_EQ(LivesText(), "2");
+  EXPECT_TRUE(g.player->locked);
+  engine->RunSeconds(3.0);
+  EXPECT_FALSE(g.player->locked) << "respawned 3 s after the lives screen";
+  EXPECT_NEAR(Vector3::Distance(g.player->transform().position(), g.spawn->position()), 0.0f, 0.1f);
+
+  Lives().SetActive(false);
+  CatchInTheOpen(g);
+  engine->RunSeconds(6.6);
+  EXPECT_EQ(LivesText(), "1");
+
+  Lives().SetActive(false);
+  CatchInTheOpen(g);
+  engine->RunSeconds(6.6);
+  EXPECT_TRUE(Shown("gameOverPanel"));
+  EXPECT_FALSE(Lives().activeSelf());
+  EXPECT_EQ(g.controller->lifeCount, 1);
+  EXPECT_TRUE(g.player->locked) << "stays locked after game over";
+}
+
+TEST_F(LivesTest, TheLivesScreenWaitsForTheCatchDelayAndTheFadeClip) {
+  struct Case {
+    int fadeState;
+    float fadeSeconds, livesAt;
+  } cases[] = {{2, 0.5f, 3.5f}, {3, 0.5f, 4.5f}, {2, 1.25f, 4.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("ScreenFade " + std::to_string(c.fadeState) + ", fade " + std::to_string(c.fadeSeconds));
+    auto g = Start(c.fadeSeconds);
+    g.controller->ScreenFade(c.fadeState);
+    engine->RunSeconds(c.livesAt - 0.05);
+    EXPECT_FALSE(Lives().activeSelf());
+    engine->RunSeconds(0.1);
+    EXPECT_TRUE(Lives().activeSelf());
+  }
+}
+
+TEST_F(LivesTest, StatesOutsideTheirRangeDoNothing) {
+  auto g = Start();
+  engine->RunSeconds(1.0);  // the respawn's fade-out ends
+  for (int state : {5, -1}) g.controller->ScreenFade(state);
+  g.controller->ScreenBlood(2);
+  EXPECT_FALSE(g.controller->fadeScreen->isPlaying());
+  EXPECT_FALSE(g.controller->bloodScreen->isPlaying());
+  engine->RunSeconds(10);
+  EXPECT_FALSE(Lives().activeSelf());
+  EXPECT_EQ(g.controller->lifeCount, 3);
+  g.controller->ScreenBlood(1);
+  EXPECT_TRUE(g.controller->bloodScreen->IsPlaying("Pulse"));
+}
+
+TEST_F(LivesTest, TwoOverlappingCatchesRunTwoSequences) {
+  auto g = Start();
+  g.controller->ScreenFade(2);
+  engine->RunSeconds(1.0);
+  g.controller->ScreenFade(2);
+  engine->RunSeconds(4.0);
+  EXPECT_EQ(g.controller->lifeCount, 1);
+}
+
+}  // namespace
