@@ -6,6 +6,9 @@
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 
 namespace platform::window {
 
@@ -43,6 +46,16 @@ void BuildFurniture(Scene& scene) {
   glow.transform().SetLocalPosition({0, 0.2f, 0});
 }
 
+// The task line at the top and a button that switches the lamp.
+void BuildInterface(Scene& scene) {
+  GameObject& canvas = UI::CreateCanvas(scene, "Canvas");
+  UI::CreateText(canvas, "Task", UI::kTop, {1000, 70}, {0, -30}, "Put the baby to sleep", 40);
+  Button& button = UI::CreateButton(canvas, "LampButton", UI::kBottomRight, {300, 72}, {-40, 40}, "Switch the lamp");
+  button.onClick.Add([&scene] {
+    if (GameObject* light = scene.Find("Lamp/Light")) light->SetActive(!light->activeSelf());
+  });
+}
+
 void BuildCamera(Scene& scene) {
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.tag = "MainCamera";
@@ -57,6 +70,7 @@ void BuildFixtureRoom(Scene& scene) {
   RenderSettings::Of(scene).fogDensity = 0.09f;
   BuildShell(scene);
   BuildFurniture(scene);
+  BuildInterface(scene);
   BuildCamera(scene);
 }
 

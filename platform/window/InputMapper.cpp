@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/core/Engine.h"
+#include "platform/window/AdOverlay.h"
 
 namespace platform::window {
 
@@ -102,6 +103,8 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
       if (event.key.repeat) break;
       bool held = event.type == SDL_KEYDOWN;
       SDL_Keycode key = event.key.keysym.sym;
+      // Releases always pass, so no key stays down behind an ad.
+      if (held && overlay_ && overlay_->TakeKey(key == SDLK_ESCAPE)) break;
       input.SetKey(KeyName(key), held);
       if (const char* button = ButtonFor(key)) input.SetButton(button, held);
       if (key == SDLK_a || key == SDLK_LEFT) left_ = held;
@@ -120,8 +123,19 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
     case SDL_MOUSEBUTTONUP: {
       int button = PointerButton(event.button.button);
       if (button < 0) break;
-      if (!relative_) input.SetPointerPosition({float(event.button.x), float(windowHeight - 1 - event.button.y)});
-      input.SetPointerButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+      bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      Vector2 at = relative_ ? input.pointerPosition()
+                             : Vector2(float(event.button.x), float(windowHeight - 1 - event.button.y));
+      if (down && overlay_ && overlay_->TakePress(at)) {
+        buttonTaken_[button] = true;
+        break;
+      }
+      if (!down && buttonTaken_[button]) {
+        buttonTaken_[button] = false;
+        break;
+      }
+      if (!relative_) input.SetPointerPosition(at);
+      input.SetPointerButton(button, down);
       break;
     }
     default: break;

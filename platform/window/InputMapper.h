@@ -7,7 +7,7 @@
 //   left / right / middle mouse button and touch -> pointer buttons 0 / 1 / 2 at the pointer,
 //   in pixels from the bottom-left corner.
 // The pointer is captured (relative mouse mode) while the game locks the cursor, and free while
-// a panel is shown.
+// a panel is shown. Touches arrive as SDL's mouse events of the first finger.
 struct SDL_Window;
 union SDL_Event;
 
@@ -17,8 +17,13 @@ class Engine;
 
 namespace platform::window {
 
+class AdOverlay;
+
 class InputMapper {
  public:
+  // Ads drawn over the game take presses and keys first.
+  void SetOverlay(AdOverlay* overlay) { overlay_ = overlay; }
+
   // Pixels of mouse motion to one unit of "Mouse X" / "Mouse Y".
   static constexpr float kMouseAxisPerPixel = 0.1f;
 
@@ -32,6 +37,8 @@ class InputMapper {
   void SyncCursor(Engine& engine);
   void UpdateMoveAxes(Engine& engine);
 
+  AdOverlay* overlay_ = nullptr;
+  bool buttonTaken_[3] = {false, false, false};  // its press went to the overlay, so its release does too
   float mouseDx_ = 0, mouseDy_ = 0;
   bool relative_ = false;
   bool cursorShown_ = true;

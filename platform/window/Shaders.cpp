@@ -188,8 +188,9 @@ void main() {
 }
 )";
 
-// Modes (aShape.w): 0 texture times colour; 1 distance-field text; 2 rounded rectangle, where
-// vUv is the offset from its centre in pixels.
+// Modes (aShape.w): 0 texture times colour; 1 distance-field text, 3 the same in bold, both
+// with a soft dark edge that keeps white text readable over the scene; 2 rounded rectangle,
+// where vUv is the offset from its centre in pixels.
 const char* const kPainterFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -199,14 +200,18 @@ out vec4 fragColor;
 void main() {
   if (vShape.w < 0.5) {
     fragColor = texture(uTexture, vUv) * vColor;
-  } else if (vShape.w < 1.5) {
-    float d = texture(uTexture, vUv).r;
-    float w = max(fwidth(d), 1e-3) * 0.7;
-    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
-  } else {
+  } else if (vShape.w > 1.5 && vShape.w < 2.5) {
     vec2 q = abs(vUv) - vShape.xy + vShape.z;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
     fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+  } else {
+    float d = texture(uTexture, vUv).r;
+    float w = max(fwidth(d), 1e-3) * 0.7;
+    float edge = vShape.w > 2.5 ? 0.43 : 0.5;
+    float fill = smoothstep(edge - w, edge + w, d);
+    float shade = smoothstep(edge - 0.24, edge - 0.02, d) * 0.55;
+    float a = fill + shade * (1.0 - fill);
+    fragColor = vec4(vColor.rgb * (fill / max(a, 1e-4)), a * vColor.a);
   }
 }
 )";

@@ -1,6 +1,8 @@
 #pragma once
 // The game in a window: an engine system that draws every frame (Render phase, after the other
-// systems), presents, then takes the window's events into the engine's input for the next frame.
+// systems): the scene from the main camera, the debug view, the interface, the ads; presents;
+// then takes the window's events into the engine's input for the next frame. It also opens the
+// sound device on the game's mixer.
 //
 //   auto& host = engine.System<platform::window::WindowHost>();
 //   std::string error;
@@ -22,9 +24,15 @@ class Engine;
 
 namespace platform::window {
 
+class AdOverlay;
+class AudioDevice;
+class DebugDraw;
+class FontAtlas;
 class InputMapper;
+class Painter2D;
 class SceneRenderer;
 class SceneTarget;
+class UiRenderer;
 struct Picture;
 
 class WindowHost : public EngineSystem {
@@ -49,16 +57,27 @@ class WindowHost : public EngineSystem {
   FrameStats& stats() { return stats_; }
   SdlWindow& window() { return window_; }
   InputMapper& input() { return *input_; }
+  const AdOverlay& ads() const { return *ads_; }
+  bool soundOpen() const;
 
  private:
   void DrawFrame(int width, int height);
   void DrawScene(int width, int height);
+  void DrawDebug();
+  void DrawOverlays(int width, int height);
+  void OpenSound();
 
   Engine& engine_;
   WindowOptions options_;
   SdlWindow window_;
   std::unique_ptr<SceneRenderer> renderer_;
   std::unique_ptr<SceneTarget> target_;
+  std::unique_ptr<Painter2D> painter_;
+  std::unique_ptr<FontAtlas> font_;
+  std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<DebugDraw> debug_;
+  std::unique_ptr<AdOverlay> ads_;
+  std::unique_ptr<AudioDevice> sound_;
   std::unique_ptr<InputMapper> input_;
   FrameStats stats_;
   double frameStart_ = -1;

@@ -64,13 +64,13 @@ TEST_F(InputMappingTest, KeysDriveAxesButtonsAndNamedKeys) {
     Key(c.key, true);
     Frames();
     EXPECT_TRUE(input().GetKey(c.name)) << c.name;
-    if (c.button) EXPECT_TRUE(input().GetButton(c.button)) << c.name;
-    if (c.axis) EXPECT_EQ(input().GetAxis(c.axis), c.value) << c.name;
+    EXPECT_TRUE(!c.button || input().GetButton(c.button)) << c.name;
+    EXPECT_EQ(c.axis ? input().GetAxis(c.axis) : 0.0f, c.value) << c.name;
     Key(c.key, false);
     Frames();
     EXPECT_FALSE(input().GetKey(c.name)) << c.name;
-    if (c.button) EXPECT_FALSE(input().GetButton(c.button)) << c.name;
-    if (c.axis) EXPECT_EQ(input().GetAxis(c.axis), 0.0f) << c.name;
+    EXPECT_FALSE(c.button && input().GetButton(c.button)) << c.name;
+    EXPECT_EQ(c.axis ? input().GetAxis(c.axis) : 0.0f, 0.0f) << c.name;
   }
   // Opposite keys cancel; a button counts as down in exactly one frame.
   Key(SDLK_a, true);

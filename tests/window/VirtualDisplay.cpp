@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +10,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-
-extern char** environ;
 
 namespace window_tests {
 
@@ -26,19 +24,23 @@ class XvfbServer : public ::testing::Environment {
       error_ = "cannot make a pipe for Xvfb";
       return;
     }
-    // Xvfb picks a free display itself and writes its number to the pipe.
-    std::string fd = std::to_string(pipeFds[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    int failed = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (failed) {
+    // Xvfb picks a free display itself and writes its number to the pipe. It must not outlive
+    // this program, even one that crashes, nor hold on to its output.
+    const std::string fd = std::to_string(pipeFds[1]);
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
       close(pipeFds[0]);
-      error_ = "cannot start Xvfb (install the package xvfb)";
+      int devNull = open("/dev/null", O_RDWR);
+      for (int stdio : {0, 1, 2}) dup2(devNull, stdio);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(pipeFds[1]);
+    if (pid_ < 0) {
+      close(pipeFds[0]);
+      error_ = "cannot start Xvfb";
       pid_ = 0;
       return;
     }
@@ -47,7 +49,7 @@ class XvfbServer : public ::testing::Environment {
     while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
     close(pipeFds[0]);
     if (number.empty()) {
-      error_ = "Xvfb did not report a display";
+      error_ = "Xvfb did not start (install the package xvfb)";
       return;
     }
     display_ = ":" + number;

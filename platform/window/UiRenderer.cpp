@@ -1,0 +1,76 @@
+#include "platform/window/UiRenderer.h"
+
+#include <cstring>
+#include <vector>
+
+#include "platform/window/FontAtlas.h"
+#include "platform/window/Painter2D.h"
+#include "platform/window/TextLayout.h"
+
+namespace platform::window {
+
+UiRenderer::~UiRenderer() {
+  for (auto& [key, cached] : textures_) glDeleteTextures(1, &cached.texture);
+}
+
+GLuint UiRenderer::TextureFor(const SpritePtr& sprite) {
+  auto it = textures_.find(sprite.get());
+  // A new sprite at the address of a freed one is not the old picture.
+  if (it != textures_.end() && it->second.sprite.lock() == sprite) return it->second.texture;
+  if (it != textures_.end()) {
+    glDeleteTextures(1, &it->second.texture);
+    textures_.erase(it);
+  }
+  const int w = sprite->width, h = sprite->height;
+  if (w <= 0 || h <= 0 || sprite->pixels.size() < size_t(w) * size_t(h) * 4) return 0;
+  // Sprites list their top row first; textures start at the bottom, where uv (0, 0) is.
+  std::vector<uint8_t> rows(sprite->pixels.size());
+  const size_t row = size_t(w) * 4;
+  for (int y = 0; y < h; ++y) std::memcpy(&rows[size_t(y) * row], &sprite->pixels[size_t(h - 1 - y) * row], row);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  textures_[sprite.get()] = {sprite, texture};
+  return texture;
+}
+
+void UiRenderer::ReleaseUnused() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.sprite.expired()) {
+      glDeleteTextures(1, &it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void UiRenderer::Draw(const UILayout& layout, Painter2D& painter, const FontAtlas& font) {
+  for (const UICanvasLayer& canvas : layout)
+    for (const UIDrawItem& item : canvas.items) {
+      if (item.kind == UIDrawItem::Kind::Image) {
+        if (item.sprite)
+          painter.Textured(item.drawRect, item.uv, TextureFor(item.sprite), item.color);
+        else
+          painter.Fill(item.drawRect, item.color);
+        continue;
+      }
+      TextStyle style;
+      style.fontPixels = item.fontPixels;
+      style.alignment = item.alignment;
+      style.wrap = item.wrap;
+      style.lineSpacing = item.lineSpacing;
+      bool bold = item.fontStyle == FontStyle::Bold || item.fontStyle == FontStyle::BoldItalic;
+      bool italic = item.fontStyle == FontStyle::Italic || item.fontStyle == FontStyle::BoldItalic;
+      painter.Text(LayoutText(font, item.text, item.rect, style).glyphs, item.color, bold, italic);
+    }
+  ReleaseUnused();
+}
+
+}  // namespace platform::window

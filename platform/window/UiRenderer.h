@@ -1,0 +1,39 @@
+#pragma once
+// Draws the interface from the UI model's snapshot: canvases in order, images (plain, with a
+// sprite, filled), texts laid out with the font atlas, buttons and sliders in the tint of their
+// state (normal, pressed, disabled). Sprites become textures the first time they are drawn and
+// are released once nothing holds them any more.
+#include <memory>
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+
+#include "platform/ui/UILayout.h"
+
+namespace platform::window {
+
+class FontAtlas;
+class Painter2D;
+
+class UiRenderer {
+ public:
+  UiRenderer() = default;
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  void Draw(const UILayout& layout, Painter2D& painter, const FontAtlas& font);
+  size_t textureCount() const { return textures_.size(); }
+
+ private:
+  GLuint TextureFor(const SpritePtr& sprite);
+  void ReleaseUnused();
+
+  struct Cached {
+    std::weak_ptr<Sprite> sprite;
+    GLuint texture = 0;
+  };
+  std::unordered_map<const Sprite*, Cached> textures_;
+};
+
+}  // namespace platform::window
