@@ -63,7 +63,8 @@ void InputMapper::Pump(Engine& engine, SDL_Window* window) {
   // Mouse up turns the view up: SDL counts y downwards.
   input.SetAxis("Mouse X", locked ? mouseDx_ * kMouseAxisPerPixel : 0.0f);
   input.SetAxis("Mouse Y", locked ? -mouseDy_ * kMouseAxisPerPixel : 0.0f);
-  if (locked) input.SetPointerPosition({engine.app().screenWidth * 0.5f, engine.app().screenHeight * 0.5f});
+  // A locked mouse pointer rests at the centre; a finger stays where it touches.
+  if (locked && finger_ < 0) input.SetPointerPosition({engine.app().screenWidth * 0.5f, engine.app().screenHeight * 0.5f});
 }
 
 void InputMapper::SyncCursor(Engine& engine) {
@@ -83,6 +84,34 @@ void InputMapper::SyncCursor(Engine& engine) {
 void InputMapper::UpdateMoveAxes(Engine& engine) {
   engine.input().SetAxis("Horizontal", float(right_) - float(left_));
   engine.input().SetAxis("Vertical", float(up_) - float(down_));
+}
+
+void InputMapper::Press(Engine& engine, int button, bool down, Vector2 at, bool moveTo) {
+  if (down && overlay_ && overlay_->TakePress(at)) {
+    buttonTaken_[button] = true;
+    return;
+  }
+  if (!down && buttonTaken_[button]) {
+    buttonTaken_[button] = false;
+    return;
+  }
+  if (moveTo) engine.input().SetPointerPosition(at);
+  engine.input().SetPointerButton(button, down);
+}
+
+void InputMapper::Finger(Engine& engine, const SDL_Event& event) {
+  const SDL_TouchFingerEvent& f = event.tfinger;
+  if (event.type == SDL_FINGERDOWN && finger_ < 0) finger_ = (long long)f.fingerId;  // later fingers are not the pointer
+  if ((long long)f.fingerId != finger_) return;
+  // Finger coordinates are fractions of the window, from its top-left corner.
+  Vector2 at(f.x * float(engine.app().screenWidth), (1.0f - f.y) * float(engine.app().screenHeight));
+  if (event.type == SDL_FINGERMOTION) {
+    engine.input().SetPointerPosition(at);
+    return;
+  }
+  bool down = event.type == SDL_FINGERDOWN;
+  if (!down) finger_ = -1;
+  Press(engine, 0, down, at, true);
 }
 
 void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& event) {
@@ -114,7 +143,11 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
       UpdateMoveAxes(engine);
       break;
     }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: Finger(engine, event); break;
     case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events said it already
       mouseDx_ += float(event.motion.xrel);
       mouseDy_ += float(event.motion.yrel);
       if (!relative_) input.SetPointerPosition({float(event.motion.x), float(windowHeight - 1 - event.motion.y)});
@@ -122,20 +155,10 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int button = PointerButton(event.button.button);
-      if (button < 0) break;
-      bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (button < 0 || event.button.which == SDL_TOUCH_MOUSEID) break;
       Vector2 at = relative_ ? input.pointerPosition()
                              : Vector2(float(event.button.x), float(windowHeight - 1 - event.button.y));
-      if (down && overlay_ && overlay_->TakePress(at)) {
-        buttonTaken_[button] = true;
-        break;
-      }
-      if (!down && buttonTaken_[button]) {
-        buttonTaken_[button] = false;
-        break;
-      }
-      if (!relative_) input.SetPointerPosition(at);
-      input.SetPointerButton(button, down);
+      Press(engine, button, event.type == SDL_MOUSEBUTTONDOWN, at, !relative_);
       break;
     }
     default: break;

@@ -7,7 +7,10 @@
 //   left / right / middle mouse button and touch -> pointer buttons 0 / 1 / 2 at the pointer,
 //   in pixels from the bottom-left corner.
 // The pointer is captured (relative mouse mode) while the game locks the cursor, and free while
-// a panel is shown. Touches arrive as SDL's mouse events of the first finger.
+// a panel is shown. The first finger on a touch screen is the primary pointer too, wherever the
+// cursor is locked (the look area and the on-screen buttons need its real position).
+#include "platform/core/Math.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -36,6 +39,8 @@ class InputMapper {
  private:
   void SyncCursor(Engine& engine);
   void UpdateMoveAxes(Engine& engine);
+  void Press(Engine& engine, int button, bool down, Vector2 at, bool moveTo);
+  void Finger(Engine& engine, const SDL_Event& event);
 
   AdOverlay* overlay_ = nullptr;
   bool buttonTaken_[3] = {false, false, false};  // its press went to the overlay, so its release does too
@@ -43,6 +48,7 @@ class InputMapper {
   bool relative_ = false;
   bool cursorShown_ = true;
   bool left_ = false, right_ = false, up_ = false, down_ = false;
+  long long finger_ = -1;  // the primary finger while it touches
 };
 
 }  // namespace platform::window

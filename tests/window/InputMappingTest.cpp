@@ -114,6 +114,34 @@ TEST_F(InputMappingTest, ClicksArePointerPressesFromTheBottomLeft) {
   EXPECT_FALSE(input().GetMouseButton(0));
 }
 
+TEST_F(InputMappingTest, TheFirstFingerIsThePointerEvenWhileTheCursorIsLocked) {
+  platform::Cursor::SetLockState(platform::CursorLockMode::Locked);
+  engine->Frame();
+  auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  };
+  finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f);  // the joystick corner
+  finger(SDL_FINGERDOWN, 8, 0.9f, 0.1f);    // a second finger is not the pointer
+  Frames();
+  EXPECT_TRUE(input().GetMouseButton(0));
+  EXPECT_EQ(input().pointerPosition().x, 320.0f);
+  EXPECT_EQ(input().pointerPosition().y, 180.0f);
+  finger(SDL_FINGERMOTION, 7, 0.3f, 0.75f);
+  Frames();
+  EXPECT_EQ(input().pointerPosition().x, 384.0f);
+  finger(SDL_FINGERUP, 8, 0.9f, 0.1f);
+  Frames();
+  EXPECT_TRUE(input().GetMouseButton(0));
+  finger(SDL_FINGERUP, 7, 0.3f, 0.75f);
+  Frames();
+  EXPECT_FALSE(input().GetMouseButton(0));
+}
+
 TEST_F(InputMappingTest, ClosingTheWindowQuits) {
   SDL_Event e{};
   e.type = SDL_QUIT;

@@ -15,6 +15,7 @@ namespace window_tests {
 
 class WindowTest : public ::testing::Test {
  protected:
+  virtual platform::window::WindowOptions Options() const { return {1280, 720}; }
   void SetUp() override {
     std::string error;
     ASSERT_FALSE(VirtualDisplay(&error).empty()) << error;
@@ -26,7 +27,7 @@ class WindowTest : public ::testing::Test {
     options.online = true;
     engine = std::make_unique<platform::Engine>(options);
     host = &engine->System<platform::window::WindowHost>();
-    ASSERT_TRUE(host->Open({1280, 720}, error)) << error;
+    ASSERT_TRUE(host->Open(Options(), error)) << error;
   }
   void TearDown() override { engine.reset(); }
 
