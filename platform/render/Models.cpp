@@ -46,9 +46,9 @@ Light& Flashlight(GameObject& camera) {
   Light& light = o.AddComponent<Light>();
   light.type = LightType::Spot;
   light.color = Palette::kFlashlight;
-  light.intensity = 3.2f;
+  light.intensity = 4.0f;
   light.range = 14.0f;
-  light.spotAngle = 58.0f;
+  light.spotAngle = 62.0f;
   return light;
 }
 
@@ -56,7 +56,7 @@ GameObject& TableLamp(Scene& scene, Transform* parent) {
   GameObject& lamp = Group(scene, parent, "TableLamp");
   Rod(lamp, "Base", {0, 0.02f, 0}, 0.09f, 0.04f, Material::Solid(Palette::kDarkWood));
   Rod(lamp, "Stem", {0, 0.2f, 0}, 0.015f, 0.34f, Material::Solid(Palette::kMetal, 0.5f));
-  Rod(lamp, "Shade", {0, 0.45f, 0}, 0.14f, 0.2f, Material::Emissive(Palette::kLampShade, Palette::kLampLight, 0.9f));
+  Rod(lamp, "Shade", {0, 0.45f, 0}, 0.14f, 0.2f, Material::Emissive(Palette::kLampShade, Palette::kLampLight, 1.1f));
   GameObject& light = Group(scene, &lamp.transform(), "Light", {0, 0.45f, 0});
   Light& l = light.AddComponent<Light>();
   l.intensity = 2.2f;

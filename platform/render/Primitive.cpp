@@ -6,8 +6,9 @@
 namespace platform {
 
 namespace {
-constexpr int kSegments = 20;  // around the Y axis
-constexpr int kRings = 12;     // pole to pole on a sphere
+// Enough for round shapes of furniture size; every vertex costs on a software rasteriser.
+constexpr int kSegments = 16;  // around the Y axis (a multiple of 4 keeps the unit sizes exact)
+constexpr int kRings = 10;     // pole to pole on a sphere
 
 void AddQuad(MeshData& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   m.indices.insert(m.indices.end(), {a, b, c, a, c, d});

@@ -10,6 +10,9 @@
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 
 namespace platform::window {
 
@@ -116,6 +119,18 @@ void Kitchen(Scene& scene, Transform& room) {
                            {-2.5f, 0, 0}, 90);
   door.transform().Find("Leaf")->SetLocalEulerAngles({0, -70, 0});
 }
+// A play screen's interface: the task line, the stick, the action buttons and pause.
+void Hud(Scene& scene) {
+  GameObject& canvas = UI::CreateCanvas(scene, "Hud");
+  UI::CreateText(canvas, "Task", UI::kTop, {1000, 70}, {0, -30}, "Feed the baby", 40);
+  UI::CreateImage(canvas, "Joystick", UI::kBottomLeft, {220, 220}, {60, 60},
+                  Sprites::Ring("stick ring", 220, 10, {1, 1, 1, 0.5f}));
+  const char* actions[] = {"Interact", "Drop", "Crouch", "Leave"};
+  for (int i = 0; i < 4; ++i)
+    UI::CreateButton(canvas, actions[i], UI::kBottomRight, {150, 72}, {-40.0f - float(i % 2) * 170, 40.0f + float(i / 2) * 90},
+                     actions[i]);
+  UI::CreateButton(canvas, "Pause", UI::kTopRight, {72, 72}, {-30, -30}, "II");
+}
 }  // namespace
 
 void BuildFixtureHouse(Scene& scene) {
@@ -133,6 +148,7 @@ void BuildFixtureHouse(Scene& scene) {
   camera.transform().SetEulerAngles({8, 25, 0});
   camera.AddComponent<SlowTurn>();
   Models::Flashlight(camera);
+  Hud(scene);
 }
 
 }  // namespace platform::window

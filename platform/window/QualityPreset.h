@@ -11,7 +11,8 @@ struct QualityPreset {
   int pixelLamps;
   int vertexLamps;
   FogQuality fog;
-  bool specular;
+  bool specular;     // the flashlight's highlight on glossy things
+  bool pixelDetail;  // renormalised normals and a soft shoulder for bright light
   int lampCount() const { return pixelLamps + vertexLamps; }
 };
 

@@ -71,7 +71,8 @@ bool SceneRenderer::Create(std::string& error) {
     auto program = std::make_unique<GlProgram>();
     if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
                         billboard ? shaders::kBillboardFragment : shaders::kMeshFragment,
-                        "#define FOG_MODE 2\n#define LAMP_SLOTS 4\n#define PIXEL_LAMPS 1\n#define FOG_PER_VERTEX 0\n#define SPECULAR 1\n",
+                        "#define FOG_MODE 2\n#define LAMP_SLOTS 4\n#define PIXEL_LAMPS 1\n#define FOG_PER_VERTEX 0\n#define SPECULAR 1\n"
+                        "#define PIXEL_DETAIL 1\n",
                         error))
       return false;
   }
@@ -105,14 +106,16 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
   int fogMode = int(view.settings->fogMode);
   bool perVertexFog = q.fog == FogQuality::PerVertex;
   int key = billboard ? (1 << 20) | fogMode
-                      : fogMode | (perVertexFog << 2) | (q.specular << 3) | (q.pixelLamps << 4) | (q.vertexLamps << 8);
+                      : fogMode | (perVertexFog << 2) | (q.specular << 3) | (q.pixelDetail << 4) | (q.pixelLamps << 5) |
+                            (q.vertexLamps << 9);
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.get();
   std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
   if (!billboard)
     defines += "#define LAMP_SLOTS " + std::to_string(std::max(q.lampCount(), 1)) + "\n#define PIXEL_LAMPS " +
                std::to_string(q.pixelLamps) + "\n#define FOG_PER_VERTEX " + std::to_string(int(perVertexFog)) +
-               "\n#define SPECULAR " + std::to_string(int(q.specular)) + "\n";
+               "\n#define SPECULAR " + std::to_string(int(q.specular)) + "\n#define PIXEL_DETAIL " +
+               std::to_string(int(q.pixelDetail)) + "\n";
   auto program = std::make_unique<GlProgram>();
   std::string error;
   if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,

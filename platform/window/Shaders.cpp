@@ -60,8 +60,9 @@ out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
 void main() {
   vec4 p = vec4(aPosition, 1.0);
   vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
-  vNormal = vec3(dot(iNormal0, aNormal), dot(iNormal1, aNormal), dot(iNormal2, aNormal));
-  vec3 n = normalize(vNormal);
+  // Unit length here: scaled boxes would otherwise light many times too bright.
+  vec3 n = normalize(vec3(dot(iNormal0, aNormal), dot(iNormal1, aNormal), dot(iNormal2, aNormal)));
+  vNormal = n;
   // Cold light from above, a little from below: shapes read even where no lamp reaches.
   vec3 light = uAmbient * (0.7 + 0.3 * n.y);
   for (int i = PIXEL_LAMPS; i < LAMP_SLOTS; ++i) light += LampLight(i, world, n);
@@ -92,7 +93,11 @@ uniform vec2 uFlashCone;        // cone ramp offset, 1 / range^4
 out vec4 fragColor;
 )" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
 void main() {
+#if PIXEL_DETAIL
   vec3 n = normalize(vNormal);
+#else
+  vec3 n = vNormal;  // unit on flat faces, a little short between a sphere's vertices
+#endif
   float d2 = dot(vToEye, vToEye);
   float inv = inversesqrt(max(d2, 1e-8));
   vec3 v = vToEye * inv;
@@ -116,8 +121,11 @@ void main() {
   float visibility = FogVisibility(d2 * inv);
 #endif
   color = mix(uFogColor, color, visibility);
-  // Soft shoulder so bright lamps do not clip hard, then a gentle vignette.
+#if PIXEL_DETAIL
+  // Soft shoulder so bright lamps do not clip hard.
   color = color / (1.0 + 0.35 * color);
+#endif
+  // A gentle vignette.
   vec2 q = (gl_FragCoord.xy * uPixelToUnit - 0.5) * vec2(1.25, 1.0);
   color *= clamp(1.3 - 1.2 * dot(q, q), 0.55, 1.0);
   // Display gamma 2: one square root instead of three powers.

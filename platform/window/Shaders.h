@@ -3,7 +3,8 @@
 namespace platform::window::shaders {
 
 // Lit primitives. Defines: LAMP_SLOTS, PIXEL_LAMPS (the first slots, lit per pixel; the others
-// per vertex), FOG_MODE (0..3), FOG_PER_VERTEX (0/1), SPECULAR (0/1).
+// per vertex), FOG_MODE (0..3), FOG_PER_VERTEX (0/1), SPECULAR (0/1), PIXEL_DETAIL (0/1: normals
+// renormalised per pixel and a soft shoulder for bright light).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // Camera-facing quads for particles and halos. Defines: FOG_MODE.
