@@ -8,7 +8,8 @@ namespace platform::window {
 SdlWindow::~SdlWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The video system stays up until the process ends: quitting it unloads the GL driver, and
+  // what the driver keeps for good would then show as leaks nobody can name.
 }
 
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
@@ -16,7 +17,6 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
   }
-  videoInitialised_ = true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

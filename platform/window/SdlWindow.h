@@ -38,7 +38,6 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   int swapInterval_ = -100;
-  bool videoInitialised_ = false;
 };
 
 }  // namespace platform::window

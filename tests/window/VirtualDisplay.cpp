@@ -56,6 +56,10 @@ class XvfbServer : public ::testing::Environment {
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // SDL probes EGL on X11 although the window uses GLX; Mesa's EGL probe loads and unloads a
+    // driver that keeps an allocation, which the leak checker can then only report as an
+    // unknown module. With no EGL vendor listed the probe ends at once.
+    setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/dev/null", 0);
   }
 
   void TearDown() override {
