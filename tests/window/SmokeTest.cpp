@@ -16,6 +16,7 @@
 #include "VirtualDisplay.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/ui/UISystem.h"
 #include "platform/window/Screenshot.h"
 #include "scenes/SceneList.h"
 
@@ -67,7 +68,10 @@ std::vector<SceneInfo> RegisteredScenes() {
     std::string name = engine.scenes().NameOf(i);
     engine.scenes().LoadScene(name);
     engine.RunFrames(2);
-    found.push_back({name, !platform::RenderWorld::Of(engine).renderers().empty()});
+    bool interface = false;
+    if (auto* ui = engine.FindSystem<platform::UISystem>())
+      for (const platform::UICanvasLayer& layer : ui->Snapshot()) interface = interface || !layer.items.empty();
+    found.push_back({name, interface || !platform::RenderWorld::Of(engine).renderers().empty()});
   }
   return found;
 }
