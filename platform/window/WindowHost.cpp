@@ -21,11 +21,11 @@
 #include "platform/window/FontAtlas.h"
 #include "platform/window/InputMapper.h"
 #include "platform/window/Painter2D.h"
-#include "platform/window/UiRenderer.h"
 #include "platform/window/QualityPreset.h"
 #include "platform/window/SceneRenderer.h"
 #include "platform/window/SceneTarget.h"
 #include "platform/window/Screenshot.h"
+#include "platform/window/UiRenderer.h"
 
 namespace platform::window {
 
