@@ -7,7 +7,10 @@
 #include "app/Hosts.h"
 #include "app/ModuleFlags.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowCommands.h"
 #include "platform/core/Engine.h"
+#include "platform/window/RunLoop.h"
+#include "platform/window/WindowHost.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -39,6 +42,30 @@ int LoadFirstScene(platform::Engine& engine, const std::string& scene) {
   return 0;
 }
 
+// The window host, or nullptr when the run is headless or no window can be opened.
+platform::window::WindowHost* OpenWindow(platform::Engine& engine, const app::CommandLine& line) {
+  if (line.headless) return nullptr;
+  auto& host = engine.System<platform::window::WindowHost>();
+  std::string error;
+  if (host.Open({line.width, line.height, line.fullscreen, line.debugDraw}, error)) return &host;
+  std::cerr << "nightsitter: " << error << "; running headless\n";
+  engine.app().headless = true;
+  return nullptr;
+}
+
+// --screenshot and --stats, after the last frame.
+int FinishRun(platform::window::WindowHost* host, const app::CommandLine& line, int code) {
+  if (!line.screenshot.empty()) {
+    std::string error = "--screenshot needs the window; this run is headless";
+    if (!host || !host->Capture(line.screenshot, error)) {
+      std::cerr << "nightsitter: " << error << "\n";
+      if (code == 0) code = 1;
+    }
+  }
+  if (line.stats) std::cout << (host ? host->stats().Summary() : "frame time: headless frames are not timed") << "\n";
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,11 +79,6 @@ int main(int argc, char** argv) {
     std::cout << app::Usage();
     return 0;
   }
-  if (!line.headless) {
-    // The window host arrives with the renderer; until then the game runs headless.
-    std::cerr << "nightsitter: no window host in this build; running headless\n";
-  }
-
   platform::Engine engine(OptionsFor(line));
   for (const auto& [flag, value] : line.moduleFlags) {
     std::string error;
@@ -65,11 +87,20 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  platform::window::WindowHost* host = OpenWindow(engine, line);
   scenes::RegisterAll(engine.scenes());
   if (int failed = LoadFirstScene(engine, line.scene)) return failed;
   // The frame in which the first scene takes over.
   engine.Frame();
 
-  if (!line.script.empty()) return app::ScriptRunner(engine).RunFile(line.script, std::cout, std::cerr);
-  return app::RunHeadless(engine, line);
+  int code = 0;
+  if (!line.script.empty()) {
+    app::RegisterWindowCommands();
+    code = app::ScriptRunner(engine).RunFile(line.script, std::cout, std::cerr);
+  } else if (host) {
+    platform::window::RunWindowed(engine, *host, line.seconds);
+  } else {
+    code = app::RunHeadless(engine, line);
+  }
+  return FinishRun(host, line, code);
 }

@@ -1,0 +1,7 @@
+#pragma once
+namespace app {
+
+// Adds the window's script commands (screenshot FILE) to the script runner.
+void RegisterWindowCommands();
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// The primitive shapes scenes are built from, as triangle meshes in local space:
+//   Box       1 x 1 x 1, centred
+//   Sphere    diameter 1, centred
+//   Capsule   height 2 (caps included), diameter 1, along Y, centred
+//   Cylinder  height 2, diameter 1, along Y, centred
+//   Plane     1 x 1 in XZ at y = 0, facing up (+Y)
+//   Quad      1 x 1 in XY at z = 0, facing -Z (towards a camera looking along +Z)
+// Triangles wind so that cross(b - a, c - a) points out of the surface.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad };
+constexpr int kPrimitiveTypeCount = 6;
+
+struct MeshVertex {
+  Vector3 position;
+  Vector3 normal;
+};
+
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;  // three per triangle
+};
+
+// Built once per type and kept.
+const MeshData& PrimitiveMesh(PrimitiveType type);
+// Radius of a sphere around the local origin that holds the whole shape (for culling).
+float PrimitiveBoundingRadius(PrimitiveType type);
+const char* PrimitiveName(PrimitiveType type);
+
+}  // namespace platform

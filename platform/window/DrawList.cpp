@@ -1,0 +1,127 @@
+#include "platform/window/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/window/Frustum.h"
+
+namespace platform::window {
+
+namespace {
+// Emission at least this strong also gets a halo: lamp bulbs, the enemy's eyes.
+constexpr float kHaloEmission = 1.0f;
+
+void FillInstance(const MeshRenderer& r, const glm::mat4& m, float pulse, MeshInstance& out) {
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) out.model[row * 4 + col] = m[col][row];
+  glm::mat3 n = glm::inverseTranspose(glm::mat3(m));
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) out.normal[row * 3 + col] = n[col][row];
+  const Material& mat = r.material;
+  out.color[0] = ToLinear(mat.color.r);
+  out.color[1] = ToLinear(mat.color.g);
+  out.color[2] = ToLinear(mat.color.b);
+  out.color[3] = mat.color.a;
+  float strength = std::max(mat.emissionStrength, 0.0f) * pulse;
+  out.emission[0] = ToLinear(mat.emission.r) * strength;
+  out.emission[1] = ToLinear(mat.emission.g) * strength;
+  out.emission[2] = ToLinear(mat.emission.b) * strength;
+  out.emission[3] = std::clamp(mat.specular, 0.0f, 1.0f);
+}
+
+void AddHalo(const MeshRenderer& r, const Vector3& eye, float pulse, DrawList& out) {
+  const Material& mat = r.material;
+  Vector3 centre = r.boundsCentre();
+  float radius = r.boundsRadius();
+  // Pulled towards the eye so the object does not cut the halo in half.
+  Vector3 toEye = Vector3(eye - centre).normalized();
+  Vector3 at = centre + toEye * std::min(radius * 0.6f, Vector3::Distance(eye, centre) * 0.5f);
+  float glow = mat.glow ? 0.5f : 0.22f;
+  float k = std::min(mat.emissionStrength, 3.0f) * pulse * glow;
+  float size = mat.glow ? radius * 2.4f + 0.15f : radius * 3.0f + 0.05f;
+  out.additive.push_back({{at.x, at.y, at.z}, size, {mat.emission.r * k, mat.emission.g * k, mat.emission.b * k, 1}, 1});
+}
+
+void AddParticles(const ParticleSystem& system, const Vector3& eye, DrawList& out) {
+  std::vector<BillboardInstance>& list = system.additive ? out.additive : out.blended;
+  for (const Particle& p : system.particles()) {
+    Color c = system.ColorAt(p);
+    if (c.a <= 0.003f) continue;
+    list.push_back({{p.position.x, p.position.y, p.position.z}, system.SizeAt(p), {c.r, c.g, c.b, c.a}, 0});
+  }
+}
+}  // namespace
+
+// Gamma 2, matching the square root the shader ends with.
+float ToLinear(float display) {
+  float c = std::clamp(display, 0.0f, 1.0f);
+  return c * c;
+}
+
+size_t DrawList::solidCount() const {
+  size_t n = 0;
+  for (const auto& list : solid) n += list.size();
+  for (const auto& list : mirrored) n += list.size();
+  return n;
+}
+
+void DrawList::Clear() {
+  for (auto& list : solid) list.clear();
+  for (auto& list : mirrored) list.clear();
+  transparent.clear();
+  blended.clear();
+  additive.clear();
+}
+
+void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum& frustum, double glowSeconds,
+                   DrawList& out) {
+  out.Clear();
+  const Vector3 eye = camera.transform().position();
+  const float pulse = GlowPulse(glowSeconds);
+  std::array<std::vector<std::pair<float, MeshInstance>>, kPrimitiveTypeCount> solid, mirrored;
+  for (const MeshRenderer* r : world.renderers()) {
+    if (!(camera.cullingMask & (1u << (unsigned(r->gameObject().layer) & 31u)))) continue;
+    Vector3 centre = r->boundsCentre();
+    float radius = r->boundsRadius();
+    if (!frustum.Intersects(centre, radius)) continue;
+    glm::mat4 m = r->transform().localToWorldMatrix();
+    float distance = Vector3::Distance(eye, centre);
+    float rendererPulse = r->material.glow ? pulse : 1.0f;
+    MeshInstance instance;
+    FillInstance(*r, m, rendererPulse, instance);
+    int type = int(r->mesh);
+    if (r->material.color.a < 0.999f)
+      out.transparent.push_back({r->mesh, distance, instance});
+    else if (glm::determinant(glm::mat3(m)) < 0)
+      mirrored[type].emplace_back(distance, instance);
+    else
+      solid[type].emplace_back(distance, instance);
+    if (r->material.glow || r->material.emissionStrength >= kHaloEmission) AddHalo(*r, eye, rendererPulse, out);
+  }
+  auto nearFirst = [](const auto& a, const auto& b) { return a.first < b.first; };
+  for (int t = 0; t < kPrimitiveTypeCount; ++t) {
+    std::sort(solid[t].begin(), solid[t].end(), nearFirst);
+    std::sort(mirrored[t].begin(), mirrored[t].end(), nearFirst);
+    for (auto& [d, instance] : solid[t]) out.solid[t].push_back(instance);
+    for (auto& [d, instance] : mirrored[t]) out.mirrored[t].push_back(instance);
+  }
+  std::sort(out.transparent.begin(), out.transparent.end(),
+            [](const TransparentInstance& a, const TransparentInstance& b) { return a.distance > b.distance; });
+
+  for (const ParticleSystem* p : world.particleSystems())
+    if (camera.cullingMask & (1u << (unsigned(p->gameObject().layer) & 31u))) AddParticles(*p, eye, out);
+  auto farFirst = [&](const BillboardInstance& a, const BillboardInstance& b) {
+    Vector3 pa(a.position[0], a.position[1], a.position[2]), pb(b.position[0], b.position[1], b.position[2]);
+    return Vector3(pa - eye).sqrMagnitude() > Vector3(pb - eye).sqrMagnitude();
+  };
+  std::sort(out.blended.begin(), out.blended.end(), farFirst);
+}
+
+}  // namespace platform::window

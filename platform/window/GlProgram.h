@@ -1,0 +1,26 @@
+#pragma once
+// A linked vertex + fragment shader program.
+#include <string>
+
+#include <epoxy/gl.h>
+
+namespace platform::window {
+
+class GlProgram {
+ public:
+  GlProgram() = default;
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  // `defines` is inserted after the version line (e.g. "#define MAX_LIGHTS 5\n").
+  bool Build(const char* vertexSource, const char* fragmentSource, const std::string& defines, std::string& error);
+  void Use() const { glUseProgram(id_); }
+  GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  bool valid() const { return id_ != 0; }
+
+ private:
+  GLuint id_ = 0;
+};
+
+}  // namespace platform::window

@@ -1,0 +1,131 @@
+#include "platform/window/InputMapper.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "platform/core/Engine.h"
+
+namespace platform::window {
+
+namespace {
+std::string KeyName(SDL_Keycode key) {
+  std::string name = SDL_GetKeyName(key);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return name;
+}
+
+// The virtual button a key also drives, or nullptr.
+const char* ButtonFor(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_e: return "Interact";
+    case SDLK_q: return "Drop";
+    case SDLK_c: return "Crouch";
+    case SDLK_SPACE: return "Unhide";
+    case SDLK_ESCAPE: return "Pause";
+    case SDLK_a:
+    case SDLK_LEFT: return "LeftPage";
+    case SDLK_d:
+    case SDLK_RIGHT: return "RightPage";
+    default: return nullptr;
+  }
+}
+
+int PointerButton(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+void UpdateScreenSize(Engine& engine, SDL_Window* window) {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  if (w > 0 && h > 0) {
+    engine.app().screenWidth = w;
+    engine.app().screenHeight = h;
+  }
+}
+}  // namespace
+
+void InputMapper::Pump(Engine& engine, SDL_Window* window) {
+  SyncCursor(engine);
+  mouseDx_ = mouseDy_ = 0;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(engine, window, event);
+  InputState& input = engine.input();
+  bool locked = input.cursorLock == CursorLockMode::Locked;
+  // Mouse up turns the view up: SDL counts y downwards.
+  input.SetAxis("Mouse X", locked ? mouseDx_ * kMouseAxisPerPixel : 0.0f);
+  input.SetAxis("Mouse Y", locked ? -mouseDy_ * kMouseAxisPerPixel : 0.0f);
+  if (locked) input.SetPointerPosition({engine.app().screenWidth * 0.5f, engine.app().screenHeight * 0.5f});
+}
+
+void InputMapper::SyncCursor(Engine& engine) {
+  const InputState& input = engine.input();
+  bool wantRelative = input.cursorLock == CursorLockMode::Locked;
+  if (wantRelative != relative_) {
+    SDL_SetRelativeMouseMode(wantRelative ? SDL_TRUE : SDL_FALSE);
+    relative_ = wantRelative;
+  }
+  bool wantShown = input.cursorVisible && !wantRelative;
+  if (wantShown != cursorShown_) {
+    SDL_ShowCursor(wantShown ? SDL_ENABLE : SDL_DISABLE);
+    cursorShown_ = wantShown;
+  }
+}
+
+void InputMapper::UpdateMoveAxes(Engine& engine) {
+  engine.input().SetAxis("Horizontal", float(right_) - float(left_));
+  engine.input().SetAxis("Vertical", float(up_) - float(down_));
+}
+
+void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& event) {
+  InputState& input = engine.input();
+  int windowHeight = engine.app().screenHeight;
+  switch (event.type) {
+    case SDL_QUIT: engine.app().Quit(); break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(engine, window);
+      // Keys held while the window lost focus would otherwise stay down.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input.ResetDevice();
+        left_ = right_ = up_ = down_ = false;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.repeat) break;
+      bool held = event.type == SDL_KEYDOWN;
+      SDL_Keycode key = event.key.keysym.sym;
+      input.SetKey(KeyName(key), held);
+      if (const char* button = ButtonFor(key)) input.SetButton(button, held);
+      if (key == SDLK_a || key == SDLK_LEFT) left_ = held;
+      if (key == SDLK_d || key == SDLK_RIGHT) right_ = held;
+      if (key == SDLK_w || key == SDLK_UP) up_ = held;
+      if (key == SDLK_s || key == SDLK_DOWN) down_ = held;
+      UpdateMoveAxes(engine);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      mouseDx_ += float(event.motion.xrel);
+      mouseDy_ += float(event.motion.yrel);
+      if (!relative_) input.SetPointerPosition({float(event.motion.x), float(windowHeight - 1 - event.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int button = PointerButton(event.button.button);
+      if (button < 0) break;
+      if (!relative_) input.SetPointerPosition({float(event.button.x), float(windowHeight - 1 - event.button.y)});
+      input.SetPointerButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace platform::window

@@ -1,0 +1,41 @@
+#pragma once
+// Turns the window's keyboard, mouse and touch events into the engine's input:
+//   WASD / arrows -> "Horizontal", "Vertical"      E -> "Interact"   Q -> "Drop"   C -> "Crouch"
+//   Space -> "Unhide"   Esc -> "Pause"   A / Left -> "LeftPage"   D / Right -> "RightPage"
+//   mouse motion while the pointer is locked -> "Mouse X", "Mouse Y"
+//   every key under its lower-case name ("w", "up", "space", "escape", ...)
+//   left / right / middle mouse button and touch -> pointer buttons 0 / 1 / 2 at the pointer,
+//   in pixels from the bottom-left corner.
+// The pointer is captured (relative mouse mode) while the game locks the cursor, and free while
+// a panel is shown.
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::window {
+
+class InputMapper {
+ public:
+  // Pixels of mouse motion to one unit of "Mouse X" / "Mouse Y".
+  static constexpr float kMouseAxisPerPixel = 0.1f;
+
+  // Takes every pending window event. Closing the window asks the game to quit; a resize
+  // updates the screen size.
+  void Pump(Engine& engine, SDL_Window* window);
+  // One event (Pump calls this; tests feed events directly).
+  void Handle(Engine& engine, SDL_Window* window, const SDL_Event& event);
+
+ private:
+  void SyncCursor(Engine& engine);
+  void UpdateMoveAxes(Engine& engine);
+
+  float mouseDx_ = 0, mouseDy_ = 0;
+  bool relative_ = false;
+  bool cursorShown_ = true;
+  bool left_ = false, right_ = false, up_ = false, down_ = false;
+};
+
+}  // namespace platform::window

@@ -1,0 +1,17 @@
+#include "platform/window/QualityPreset.h"
+
+#include <algorithm>
+
+namespace platform::window {
+
+const QualityPreset& QualityFor(int level) {
+  static const QualityPreset presets[4] = {
+      {0.5f, 0, 2, FogQuality::PerVertex, false},
+      {1.0f, 0, 4, FogQuality::PerVertex, true},
+      {1.0f, 2, 4, FogQuality::PerPixel, true},
+      {1.0f, 4, 4, FogQuality::PerPixel, true},
+  };
+  return presets[std::clamp(level, 0, 3)];
+}
+
+}  // namespace platform::window

@@ -1,0 +1,67 @@
+#pragma once
+// Draws what a camera sees: lit primitives (forward shading with the picked lights, ambient and
+// fog), then blended meshes, particles and glow halos.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/window/DrawList.h"
+#include "platform/window/GlProgram.h"
+#include "platform/window/MeshBuffers.h"
+#include "platform/window/QualityPreset.h"
+
+namespace platform {
+class Camera;
+class RenderSettings;
+class RenderWorld;
+}  // namespace platform
+
+namespace platform::window {
+
+struct SceneView {
+  const Camera* camera = nullptr;
+  const RenderWorld* world = nullptr;
+  const RenderSettings* settings = nullptr;
+  QualityPreset quality{};
+  double glowSeconds = 0;
+  int width = 0, height = 0;  // of the bound framebuffer
+};
+
+class SceneRenderer {
+ public:
+  SceneRenderer() = default;
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  bool Create(std::string& error);
+  // Clears the bound framebuffer to the camera's background and draws the scene.
+  void Draw(const SceneView& view);
+  // Of the last Draw, for the debug view and the frame statistics.
+  const glm::mat4& viewProjection() const { return viewProjection_; }
+  const DrawList& drawList() const { return list_; }
+  int lightsUsed() const { return lightsUsed_; }
+
+ private:
+  GlProgram* Program(bool billboard, const SceneView& view);
+  void SetMeshUniforms(const GlProgram& program, const SceneView& view);
+  void SetFogUniforms(const GlProgram& program, const SceneView& view, bool displayColour);
+  void DrawMeshes(const SceneView& view);
+  void DrawBillboards(const SceneView& view, const std::vector<BillboardInstance>& list, bool additive);
+
+  // Shader variants by quality and fog mode, built when first needed.
+  std::map<int, std::unique_ptr<GlProgram>> programs_;
+  MeshBuffers meshes_;
+  GLuint instanceBuffer_ = 0;
+  GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardBuffer_ = 0;
+  bool reportedError_ = false;
+  DrawList list_;
+  std::vector<MeshInstance> upload_;
+  glm::mat4 view_{1.0f}, projection_{1.0f}, viewProjection_{1.0f};
+  int lightsUsed_ = 0;
+};
+
+}  // namespace platform::window

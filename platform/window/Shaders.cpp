@@ -1,0 +1,247 @@
+#include "platform/window/Shaders.h"
+
+namespace platform::window::shaders {
+
+namespace {
+// Shared by the mesh and billboard programs. FOG_MODE 0 off, 1 linear, 2 exponential,
+// 3 exponential squared; uFog holds the mode's factors (RenderSettings, prepared by the renderer).
+#define NS_FOG_FUNCTION                                      \
+  "uniform vec2 uFog;\n"                                     \
+  "float FogVisibility(float d) {\n"                         \
+  "#if FOG_MODE == 1\n"                                      \
+  "  return clamp(d * uFog.x + uFog.y, 0.0, 1.0);\n"         \
+  "#elif FOG_MODE == 2\n"                                    \
+  "  return exp2(-uFog.x * d);\n"                            \
+  "#elif FOG_MODE == 3\n"                                    \
+  "  float k = uFog.x * d;\n"                                \
+  "  return exp2(-k * k);\n"                                 \
+  "#else\n"                                                  \
+  "  return 1.0;\n"                                          \
+  "#endif\n"                                                 \
+  "}\n"
+// Lamps: the first PIXEL_LAMPS slots (the nearest) are lit per pixel, the rest per vertex.
+// Unused slots hold black lamps out of reach.
+#define NS_LAMP_FUNCTION                                                                    \
+  "uniform vec4 uLampPosition[LAMP_SLOTS];    // xyz, 1 / range^4\n"                         \
+  "uniform vec3 uLampColor[LAMP_SLOTS];       // linear rgb times intensity\n"               \
+  "uniform vec4 uLampDirection[LAMP_SLOTS];   // xyz, cone ramp scale (0: point light)\n"    \
+  "uniform float uLampConeOffset[LAMP_SLOTS]; // cone ramp offset (1: point light)\n"        \
+  "vec3 LampLight(int i, vec3 p, vec3 n) {\n"                                                \
+  "  vec3 l = uLampPosition[i].xyz - p;\n"                                                   \
+  "  float d2 = dot(l, l);\n"                                                                \
+  "  l *= inversesqrt(max(d2, 1e-8));\n"                                                     \
+  "  float window = clamp(1.0 - d2 * d2 * uLampPosition[i].w, 0.0, 1.0);\n"                  \
+  "  float cone = clamp(dot(-l, uLampDirection[i].xyz) * uLampDirection[i].w + uLampConeOffset[i], 0.0, 1.0);\n" \
+  "  float a = window * window * cone * cone * (3.0 - 2.0 * cone) * max(dot(n, l), 0.0) / (1.0 + d2);\n" \
+  "  return uLampColor[i] * a;\n"                                                            \
+  "}\n"
+}  // namespace
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec3 iNormal0;
+layout(location = 6) in vec3 iNormal1;
+layout(location = 7) in vec3 iNormal2;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iEmission;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+out vec3 vToEye;
+out vec3 vNormal;
+out vec3 vAlbedo;
+out vec4 vBase;   // rgb: lit by ambient and the per-vertex lamps, plus emission; a: alpha
+out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
+)" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
+void main() {
+  vec4 p = vec4(aPosition, 1.0);
+  vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
+  vNormal = vec3(dot(iNormal0, aNormal), dot(iNormal1, aNormal), dot(iNormal2, aNormal));
+  vec3 n = normalize(vNormal);
+  // Cold light from above, a little from below: shapes read even where no lamp reaches.
+  vec3 light = uAmbient * (0.7 + 0.3 * n.y);
+  for (int i = PIXEL_LAMPS; i < LAMP_SLOTS; ++i) light += LampLight(i, world, n);
+  vToEye = uCameraPosition - world;
+  vAlbedo = iColor.rgb;
+  vBase = vec4(iColor.rgb * light + iEmission.rgb, iColor.a);
+  vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+// Software rasterisers pay for every instruction of every pixel, so: loops of fixed length
+// (unrolled, no branches), the flashlight placed at the eye (it shares the eye vector with the
+// fog and its highlight needs no half vector), gamma 2 (one square root), and lamps beyond the
+// nearest few lit per vertex.
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vToEye;
+in vec3 vNormal;
+in vec3 vAlbedo;
+in vec4 vBase;
+in vec2 vExtra;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uPixelToUnit;      // 1 / viewport size
+uniform vec3 uFlashColor;       // black when there is no flashlight
+uniform vec4 uFlashDirection;   // xyz, cone ramp scale
+uniform vec2 uFlashCone;        // cone ramp offset, 1 / range^4
+out vec4 fragColor;
+)" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
+void main() {
+  vec3 n = normalize(vNormal);
+  float d2 = dot(vToEye, vToEye);
+  float inv = inversesqrt(max(d2, 1e-8));
+  vec3 v = vToEye * inv;
+  float facing = max(dot(n, v), 0.0);
+  float window = clamp(1.0 - d2 * d2 * uFlashCone.y, 0.0, 1.0);
+  float cone = clamp(dot(-v, uFlashDirection.xyz) * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
+  float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + d2);
+  vec3 diffuse = uFlashColor * (flash * facing);
+  for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
+  vec3 color = vAlbedo * diffuse + vBase.rgb;
+#if SPECULAR
+  // The flashlight's highlight on glossy things (lacquer, metal, glass).
+  float s = facing * facing;
+  s *= s;
+  s *= s;
+  color += uFlashColor * (flash * s * s * s * vExtra.x);
+#endif
+#if FOG_PER_VERTEX
+  float visibility = vExtra.y;
+#else
+  float visibility = FogVisibility(d2 * inv);
+#endif
+  color = mix(uFogColor, color, visibility);
+  // Soft shoulder so bright lamps do not clip hard, then a gentle vignette.
+  color = color / (1.0 + 0.35 * color);
+  vec2 q = (gl_FragCoord.xy * uPixelToUnit - 0.5) * vec2(1.25, 1.0);
+  color *= clamp(1.3 - 1.2 * dot(q, q), 0.55, 1.0);
+  // Display gamma 2: one square root instead of three powers.
+  fragColor = vec4(sqrt(color), vBase.a);
+}
+)";
+
+const char* const kBillboardVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPositionSize;
+layout(location = 2) in vec4 iColor;
+layout(location = 3) in float iHalo;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec2 vCorner;
+out vec4 vColor;
+out float vHalo;
+out float vDistance;
+void main() {
+  vec4 p = uView * vec4(iPositionSize.xyz, 1.0);
+  vDistance = length(p.xyz);
+  p.xy += aCorner * iPositionSize.w;
+  vCorner = aCorner;
+  vColor = iColor;
+  vHalo = iHalo;
+  gl_Position = uProjection * p;
+}
+)";
+
+const char* const kBillboardFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+in float vHalo;
+in float vDistance;
+uniform vec3 uFogColor;   // display colour
+uniform int uAdditive;
+out vec4 fragColor;
+)" NS_FOG_FUNCTION R"(
+void main() {
+  float r = length(vCorner);
+  if (r >= 1.0) discard;
+  float disc = smoothstep(1.0, 0.55, r);
+  float halo = exp(-r * r * 4.0) * (1.0 - r);
+  float shape = mix(disc, halo, vHalo);
+  float visibility = FogVisibility(vDistance);
+  if (uAdditive == 1) {
+    fragColor = vec4(vColor.rgb * (shape * vColor.a * visibility), 1.0);
+  } else {
+    fragColor = vec4(mix(uFogColor, vColor.rgb, visibility), vColor.a * shape);
+  }
+}
+)";
+
+const char* const kPainterVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;  // pixels, origin bottom-left
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;     // rounded rectangle: half size, corner radius, mode
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vShape = aShape;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Modes (aShape.w): 0 texture times colour; 1 distance-field text; 2 rounded rectangle, where
+// vUv is the offset from its centre in pixels.
+const char* const kPainterFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  if (vShape.w < 0.5) {
+    fragColor = texture(uTexture, vUv) * vColor;
+  } else if (vShape.w < 1.5) {
+    float d = texture(uTexture, vUv).r;
+    float w = max(fwidth(d), 1e-3) * 0.7;
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
+  } else {
+    vec2 q = abs(vUv) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+  }
+}
+)";
+
+const char* const kDebugVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kDebugFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* const kPresentVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kPresentFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
+}  // namespace platform::window::shaders

@@ -1,0 +1,22 @@
+#pragma once
+// GLSL sources of the renderer (OpenGL 3.3 core).
+namespace platform::window::shaders {
+
+// Lit primitives. Defines: LAMP_SLOTS, PIXEL_LAMPS (the first slots, lit per pixel; the others
+// per vertex), FOG_MODE (0..3), FOG_PER_VERTEX (0/1), SPECULAR (0/1).
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Camera-facing quads for particles and halos. Defines: FOG_MODE.
+extern const char* const kBillboardVertex;
+extern const char* const kBillboardFragment;
+// The interface: coloured, textured, text (distance-field glyphs) and rounded rectangles.
+extern const char* const kPainterVertex;
+extern const char* const kPainterFragment;
+// Lines and triangles in world space for the debug view.
+extern const char* const kDebugVertex;
+extern const char* const kDebugFragment;
+// A full-screen copy of the scaled-down 3D picture.
+extern const char* const kPresentVertex;
+extern const char* const kPresentFragment;
+
+}  // namespace platform::window::shaders
