@@ -143,14 +143,14 @@ void BuildBottle(Scene& scene) {
   Interactable(bottle, "Bottle", "");
 }
 
-// The counter's top lies just under the spot, so a bottle put there settles on it.
+// The spot's plate lies on the counter just under the spot, so a bottle put there stands on it.
 void BuildWashingSpot(Scene& scene, Inventory& inventory) {
   Block(scene, "Counter", {1.5f, 0.4f, 1.0f}, {1.2f, 0.8f, 0.8f});
   GameObject& spot = scene.CreateObject("WashingSpot");
   spot.transform().SetPosition({1.5f, 0.92f, 1.0f});
-  BoxCollider& basin = spot.AddComponent<BoxCollider>();
-  basin.center = {0, -0.08f, 0};
-  basin.size = {0.8f, 0.04f, 0.8f};
+  BoxCollider& basin = spot.AddComponent<BoxCollider>();  // a plate lying on the counter
+  basin.center = {0, -0.11f, 0};
+  basin.size = {0.8f, 0.02f, 0.8f};
   Interactable(spot, "Sink", "Bring the bottle here to wash it");
   GameObject& water = scene.CreateObject("Water", spot);
   water.transform().SetLocalPosition({0, 0.4f, 0});
