@@ -52,7 +52,8 @@ void Interact::Awake() {
 
 GameObject* Interact::RayCastCheck() {
   RaycastHit hit;
-  if (!Physics::Raycast(transform().position(), transform().forward(), hit, rayDistance, interactLayers)) return nullptr;
+  if (!Physics::Raycast(transform().position(), transform().forward(), hit, rayDistance, interactLayers))
+    return nullptr;
   return hit.gameObject->CompareTag(interactTag) ? hit.gameObject : nullptr;
 }
 

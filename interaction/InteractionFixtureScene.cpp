@@ -186,10 +186,13 @@ Tasks Task(TaskState kind, const std::string& text) {
 void BuildScreens(Scene& scene, GameControll& controller, Inventory& inventory, Interact& ray) {
   GameObject& canvas = UI::CreateCanvas(scene, "Canvas", 0);
   controller.Discription = UI::CreateText(canvas, "Discription", UI::kTop, {900, 80}, {0, -40}, "", 32);
-  controller.infoBar = UI::CreateImage(canvas, "infoBar", UI::kBottom, {640, 64}, {0, 150}, nullptr, kBacking).gameObject();
+  Image& infoBar = UI::CreateImage(canvas, "infoBar", UI::kBottom, {640, 64}, {0, 150}, nullptr, kBacking);
+  controller.infoBar = infoBar.gameObject();
   controller.infoBarTxt = UI::CreateText(*controller.infoBar, "infoBarTxt", UI::kCenter, {620, 60}, {}, "", 24);
   controller.infoBar->SetActive(false);
-  controller.dropBtn = UI::CreateButton(canvas, "dropBtn", UI::kBottomRight, {180, 72}, {-40, 140}, "Put here").gameObject();
+  Button& putHere = UI::CreateButton(canvas, "dropBtn", UI::kBottomRight, {180, 72}, {-40, 140}, "Put here");
+  putHere.onClick.Add(Ref<Inventory>(inventory), &Inventory::DropItem);
+  controller.dropBtn = putHere.gameObject();
   controller.dropBtn->SetActive(false);
 
   Button& interact = UI::CreateButton(canvas, "InteractButton", UI::kBottomRight, {180, 72}, {-40, 40}, "Use");
@@ -202,7 +205,7 @@ void BuildScreens(Scene& scene, GameControll& controller, Inventory& inventory, 
   ray.InteractBar = bar.gameObject();
 
   Button& drop = UI::CreateButton(canvas, "DropButton", UI::kBottomLeft, {180, 72}, {40, 40}, "Drop");
-  drop.onClick.Add([] { Input::State().PressButton("Drop"); });
+  drop.onClick.Add(Ref<Inventory>(inventory), &Inventory::DropItem);
   inventory.DropButton = drop.GetComponent<Image>();
 }
 

@@ -64,7 +64,8 @@ void Inventory::AddItem(int32_t ID, GameObject& ItemGO) {
   int hand = record >= 0 ? database->Items[record].handPosID : -1;
   if (hand < 0 || hand >= int(handsPos.size()) || !handsPos[hand]) {
     // Without a record there is no hand anchor to hold the item in.
-    Debug::LogWarning("cannot pick up " + ItemGO.name + ": item id " + std::to_string(ID) + " has no hand in the item table");
+    Debug::LogWarning("cannot pick up " + ItemGO.name + ": item id " + std::to_string(ID) +
+                      " has no hand in the item table");
     return;
   }
   CurrentItemID = ID;

@@ -25,7 +25,8 @@ TEST_F(DoorTest, ADoorClosesTheWayItWasOpenedAndIgnoresTapsWhileMoving) {
     int openState;
     const char* closeClip;
     float openYaw;
-  } cases[] = {{rig.sideA.Get(), rig.sideB.Get(), 1, "CloseA", 90}, {rig.sideB.Get(), rig.sideA.Get(), 2, "CloseB", -90}};
+  } cases[] = {{rig.sideA.Get(), rig.sideB.Get(), 1, "CloseA", 90},
+               {rig.sideB.Get(), rig.sideA.Get(), 2, "CloseB", -90}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.closeClip);
     c.openFrom->InteractWithDoor();

@@ -213,7 +213,8 @@ class InteractionTest : public testing_support::GameplayTest {
   // One-shot sounds playing now.
   int OneShotSounds() {
     int count = 0;
-    for (platform::GameObject* object : ActiveScene().ObjectsInHierarchyOrder()) count += object->name == "One shot audio";
+    for (platform::GameObject* object : ActiveScene().ObjectsInHierarchyOrder())
+      count += object->name == "One shot audio";
     return count;
   }
   std::string InfoBarText() const { return room.controller->infoBarTxt->text; }

@@ -141,7 +141,8 @@ TEST_F(InventoryTest, TheBabyIsPutDownWhereThePlayerStandsChairFirstChangingTabl
     EXPECT_EQ(room.controller->changingTableMesh->enabled(), !c.table);
     bool kinematic = room.baby->GetComponent<Rigidbody>()->isKinematic;
     if (c.placedAt) {
-      EXPECT_LT(Vector3::Distance(room.baby->transform().position(), ActiveScene().Find(c.placedAt)->transform().position()), 1e-4f);
+      Vector3 place = ActiveScene().Find(c.placedAt)->transform().position();
+      EXPECT_LT(Vector3::Distance(room.baby->transform().position(), place), 1e-4f);
       EXPECT_TRUE(kinematic) << "stays where it was put";
     } else {
       EXPECT_FALSE(kinematic) << "falls with physics";
