@@ -87,9 +87,12 @@ TEST_F(OneShotsTest, DestroyDelayRemovesItsObjectAfterTheDelay) {
 TEST_F(OneShotsTest, EnableAndDisableListsFollowTheObjectShownAndHidden) {
   GameObject& lamp = Panel(ActiveScene(), "Lamp");
   game::EnabledISABLE& lists = lamp.AddComponent<game::EnabledISABLE>();
-  int enabled = 0, disabled = 0;
-  lists.enable.Add([&] { ++enabled; });
-  lists.disable.Add([&] { ++disabled; });
+  // Counted outside the test's frame: the scene's teardown hides the lamp once more.
+  auto enabledCount = std::make_shared<int>(0), disabledCount = std::make_shared<int>(0);
+  const int& enabled = *enabledCount;
+  const int& disabled = *disabledCount;
+  lists.enable.Add([enabledCount] { ++*enabledCount; });
+  lists.disable.Add([disabledCount] { ++*disabledCount; });
   lamp.SetActive(true);
   EXPECT_EQ(enabled, 1);
   EXPECT_EQ(disabled, 0);
