@@ -3,6 +3,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
 #include "ads/AdServices.h"
+#include "care/BookFixtureScene.h"
 #include "toolkit/ToolKitDemoScene.h"
 
 namespace scenes {
@@ -22,6 +23,7 @@ void RegisterAll(platform::SceneManager& manager) {
   manager.Register("Start", BuildStart);
   manager.Register("ToolkitDemo", game::toolkit::BuildSettingsDemoScene);
   manager.Register("AdsDemo", game::BuildAdsDemoScene);
+  manager.Register("BookFixture", game::BuildBookFixture);
 }
 
 }  // namespace scenes
