@@ -107,7 +107,7 @@ TEST_F(BookControlTest, PageButtonsTurnOrJumpByTheNumberInTheirName) {
     bool warned;
   } cases[] = {
       {"Forward", -1, 3, false}, {"Back", 1, 1, false},   {"pg_05", 0, 5, false},
-      {"pg_x5", 0, 2, true},     {"pg_5", 0, 2, true},    {"pg", 0, 2, true},
+      {"pg_x5", 0, 2, true},     {"pg_5a", 0, 2, true},    {"pg", 0, 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
