@@ -1,6 +1,7 @@
 // The basin's running water and the chair's delayed show: three seconds each.
 #include "care/BottleWash.h"
 #include "care/ChairSit.h"
+#include "platform/core/EventList.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -22,7 +23,13 @@ TEST_F(TimedShowTest, WaterRunsThreeSecondsAndOnObjectShowsAfterThree) {
          basin.Washing();
        }},
       {"onObject", false,
-       [](GameObject& host, GameObject& target) { host.AddComponent<game::ChairSit>().onObject(target); }},
+       [](GameObject& host, GameObject& target) {
+         // Bound in an event list with its object, as a scene does.
+         EventList list;
+         list.Add(Ref<game::ChairSit>(host.AddComponent<game::ChairSit>()), &game::ChairSit::onObject,
+                  Ref<GameObject>(target));
+         list.Invoke();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
