@@ -98,7 +98,9 @@ TEST_F(PlaceTest, DroppingTheBabyPutsItInTheFirstPlaceThePlayerStandsIn) {
     EXPECT_EQ(Shown("nappy"), c.inTable && !c.inChair && !c.inCrib);
     EXPECT_TRUE(Shown("babyNavigation"));
     EXPECT_TRUE(Logged("Baby Sit Properly"));
-    if (c.placeUsed) EXPECT_FALSE(PlaceOn(c.placeUsed)) << "a used place is switched off";
+    if (c.placeUsed) {
+      EXPECT_FALSE(PlaceOn(c.placeUsed)) << "a used place is switched off";
+    }
 
     engine->RunSeconds(1.0);
     Vector3 at = g.baby->transform().position();
