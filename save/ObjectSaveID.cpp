@@ -21,7 +21,7 @@ namespace sv = savevalues;
 namespace {
 
 void Put(pugi::xml_node element, const char* name, const std::string& value) {
-  element.append_attribute(name).set_value(value.c_str());
+  element.append_attribute(name).set_value(value.data(), value.size());
 }
 
 void PutPosition(pugi::xml_node element, const Vector3& p) {
@@ -52,19 +52,19 @@ class AttributeReader {
   template <class T, class Parse>
   bool Read(const char* name, Parse parse, const char* expected, T& out) {
     pugi::xml_attribute attribute = element_.attribute(name);
-    const std::string where = "instance " + std::to_string(id_);
     if (!attribute) {
-      problem_ = where + " lacks \"" + name + "\"";
+      problem_ = Where() + " lacks \"" + name + "\"";
       return false;
     }
     auto value = parse(attribute.value());
     if (!value) {
-      problem_ = "\"" + std::string(name) + "\" of " + where + " is not " + expected + ": \"" + attribute.value() + "\"";
+      problem_ = "\"" + std::string(name) + "\" of " + Where() + " is not " + expected + ": \"" + attribute.value() + "\"";
       return false;
     }
     out = *value;
     return true;
   }
+  std::string Where() const { return "instance " + std::to_string(id_); }
 
   const pugi::xml_node& element_;
   int32_t id_;
