@@ -124,7 +124,7 @@ bool SaveGameManager::Load() {
 }
 
 std::string SaveGameManager::LoadSceneData(pugi::xml_node gen) {
-  // The index points into the document, which outlives this call only in the caller's hands.
+  // The index points into the caller's document, so it must not outlive this call.
   struct ForgetIndex {
     SaveGameManager& manager;
     ~ForgetIndex() {
