@@ -1,5 +1,7 @@
 #include "ads/Duskling_AdManager.h"
 
+#include "gamecontrol/PrefKeys.h"
+
 #include "ads/AdGuard.h"
 #include "ads/Duskling_VerrowAdManager.h"
 #include "platform/core/GameObject.h"
@@ -22,7 +24,7 @@ void Duskling_AdManager::Awake() {
   platform::DontDestroyOnLoad(gameObject());
 }
 
-bool Duskling_AdManager::AdsRemoved() { return platform::PlayerPrefs::GetInt("RemoveAds", 0) != 0; }
+bool Duskling_AdManager::AdsRemoved() { return platform::PlayerPrefs::GetInt(keys::kRemoveAds, 0) != 0; }
 
 void Duskling_AdManager::Operation(bool gated, const std::function<void()>& body) {
   AdGuard([&] {

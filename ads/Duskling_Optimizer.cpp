@@ -1,5 +1,7 @@
 #include "ads/Duskling_Optimizer.h"
 
+#include "gamecontrol/PrefKeys.h"
+
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 
@@ -22,7 +24,7 @@ platform::Routine Duskling_Optimizer::Apply() {
   platform::Application::SetTargetFrameRate(60);
   platform::QualitySettings::SetVSyncCount(0);
   int level = QualityFor(platform::SystemInfo::systemMemorySize());
-  platform::PlayerPrefs::SetInt("Quality", level);
+  platform::PlayerPrefs::SetInt(keys::kQuality, level);
   platform::QualitySettings::SetQualityLevel(level, true);
 }
 

@@ -1,5 +1,7 @@
 #include "ads/InGameAds.h"
 
+#include "gamecontrol/PrefKeys.h"
+
 #include "gamecontrol/GameControll.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
@@ -17,7 +19,7 @@ bool InGameAds::Paused() const {
   // Without a controller in the scene there is no level to complete.
   GameControll* controller = GameControll::instance.Get();
   if (controller && controller->GameCompleted) return true;
-  return platform::PlayerPrefs::GetString("RemoveAds", "false") == "True";
+  return platform::PlayerPrefs::GetString(keys::kRemoveAds, "false") == "True";
 }
 
 void InGameAds::Update() {

@@ -1,5 +1,7 @@
 #include "ads/MainMenu_Ads.h"
 
+#include "gamecontrol/PrefKeys.h"
+
 #include "ads/Duskling_AdManager.h"
 #include "ads/GuardedAdCalls.h"
 #include "frontend/MainMenu.h"
@@ -38,7 +40,7 @@ platform::Routine MainMenu_Ads::Applovin_Show_Intertial_Wait() {
 void MainMenu_Ads::PrivacyCheck() {
   privacyPolicy->SetActive(false);
   MainMenu::instance->MenuPanal->SetActive(true);
-  if (platform::PlayerPrefs::GetInt("levelselection", 0) == 0) StartRoutine(Appopen());
+  if (platform::PlayerPrefs::GetInt(keys::kLevelselection, 0) == 0) StartRoutine(Appopen());
 }
 
 void MainMenu_Ads::AppOpenCheck() { StartRoutine(Appopen()); }
@@ -51,7 +53,7 @@ platform::Routine MainMenu_Ads::Appopen() {
 void MainMenu_Ads::Accept() {
   privacyPolicy->SetActive(false);
   MainMenu::instance->MenuPanal->SetActive(true);
-  platform::PlayerPrefs::SetInt("Privacy", 1);
+  platform::PlayerPrefs::SetInt(keys::kPrivacy, 1);
   Applovin_Show_AppOpen_Ad();
 }
 

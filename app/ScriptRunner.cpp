@@ -81,6 +81,8 @@ ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   RegisterCoreCommands();
   RegisterUiCommands();
   RegisterSdkCommands();
+  RegisterGameplayCommands();
+  RegisterTaskCommands();
 }
 
 std::vector<ScriptLine> ScriptRunner::Parse(const std::string& text) {

@@ -73,5 +73,9 @@ void RegisterCoreCommands();
 void RegisterUiCommands();
 // close_ad and push.
 void RegisterSdkCommands();
+// place, teleport, aim, expect_near.
+void RegisterGameplayCommands();
+// report KIND.
+void RegisterTaskCommands();
 
 }  // namespace app

@@ -5,13 +5,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/ButtonRow.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 namespace game {
 
 using namespace platform;
-using toolkit_keys::PlayerKey;
+using keys::PlayerKey;
 
 namespace {
 void HidePriceLabel(const Character_Selection& c) {

@@ -2,14 +2,14 @@
 
 #include "platform/core/Prefs.h"
 #include "toolkit/ButtonRow.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 
 using namespace platform;
 
 void ToolKit_Controls::Start() {
-  ToolKit_Quality_Settings_Menu_Quality_Check(PlayerPrefs::GetInt(toolkit_keys::kControls));
+  ToolKit_Quality_Settings_Menu_Quality_Check(PlayerPrefs::GetInt(keys::kControls));
 }
 
 void ToolKit_Controls::ToolKit_Quality_Settings_Menu_Quality_Check(int qualityID) {
@@ -17,7 +17,7 @@ void ToolKit_Controls::ToolKit_Quality_Settings_Menu_Quality_Check(int qualityID
 }
 
 void ToolKit_Controls::ToolKit_Quality_Settings_Menu_Quality_Set_Btn(int id) {
-  PlayerPrefs::SetInt(toolkit_keys::kControls, id);
+  PlayerPrefs::SetInt(keys::kControls, id);
   ToolKit_Quality_Settings_Menu_Quality_Check(id);
 }
 

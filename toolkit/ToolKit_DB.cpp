@@ -2,12 +2,12 @@
 
 #include "platform/core/Prefs.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 
 using namespace platform;
-namespace keys = toolkit_keys;
+
 
 namespace {
 void UpdateBalance(int& balance, const char* key, int amount) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ Routine ToolKit_Optimizer::Optimize() {
   Application::SetTargetFrameRate(60);
   QualitySettings::SetVSyncCount(0);
   int level = QualityLevelForMemory(SystemInfo::systemMemorySize());
-  PlayerPrefs::SetInt(toolkit_keys::kQuality, level);
+  PlayerPrefs::SetInt(keys::kQuality, level);
   QualitySettings::SetQualityLevel(level, true);
 }
 

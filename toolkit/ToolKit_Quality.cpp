@@ -3,14 +3,14 @@
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/ButtonRow.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 
 using namespace platform;
 
 void ToolKit_Quality::Start() {
-  ToolKit_Quality_Settings_Menu_Quality_Check(PlayerPrefs::GetInt(toolkit_keys::kQuality));
+  ToolKit_Quality_Settings_Menu_Quality_Check(PlayerPrefs::GetInt(keys::kQuality));
 }
 
 void ToolKit_Quality::ToolKit_Quality_Settings_Menu_Quality_Check(int qualityID) {
@@ -19,7 +19,7 @@ void ToolKit_Quality::ToolKit_Quality_Settings_Menu_Quality_Check(int qualityID)
 }
 
 void ToolKit_Quality::ToolKit_Quality_Settings_Menu_Quality_Set_Btn(int id) {
-  PlayerPrefs::SetInt(toolkit_keys::kQuality, id);
+  PlayerPrefs::SetInt(keys::kQuality, id);
   ToolKit_Quality_Settings_Menu_Quality_Check(id);
 }
 

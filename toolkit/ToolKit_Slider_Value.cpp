@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void ToolKit_Slider_Value::Start() {
     return;
   }
   if (!isMusic && !isSound) return;
-  float start = isSound ? PlayerPrefs::GetFloat(toolkit_keys::kSound) : PlayerPrefs::GetFloat(toolkit_keys::kMusic);
+  float start = isSound ? PlayerPrefs::GetFloat(keys::kSound) : PlayerPrefs::GetFloat(keys::kMusic);
   slider->SetValue(start);
 }
 
@@ -27,8 +27,8 @@ void ToolKit_Slider_Value::ToolKit_Slider_Value_Change_Value() {
     return;
   }
   float value = slider->value();
-  if (isMusic) PlayerPrefs::SetFloat(toolkit_keys::kMusic, value);
-  if (isSound) PlayerPrefs::SetFloat(toolkit_keys::kSound, value);
+  if (isMusic) PlayerPrefs::SetFloat(keys::kMusic, value);
+  if (isSound) PlayerPrefs::SetFloat(keys::kSound, value);
   if (Text* text = toolKit_Slider_Value_Text.Get()) text->text = toolkit::GeneralNumber(value);
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Prefs.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 
@@ -12,12 +12,12 @@ Ref<Toolkit_Score> Toolkit_Score::Instance;
 
 void Toolkit_Score::Awake() { Instance = this; }
 
-void Toolkit_Score::Start() { toolKit_Total_Score = PlayerPrefs::GetInt(toolkit_keys::kTotalScore); }
+void Toolkit_Score::Start() { toolKit_Total_Score = PlayerPrefs::GetInt(keys::kTotalScore); }
 
 void Toolkit_Score::StoreTotal(int total) {
   currentScore = total;
-  PlayerPrefs::SetInt(toolkit_keys::kTotalScore, currentScore);
-  toolKit_Total_Score = PlayerPrefs::GetInt(toolkit_keys::kTotalScore);
+  PlayerPrefs::SetInt(keys::kTotalScore, currentScore);
+  toolKit_Total_Score = PlayerPrefs::GetInt(keys::kTotalScore);
 }
 
 void Toolkit_Score::Toolkit_Score_Add_Score(int Score) {

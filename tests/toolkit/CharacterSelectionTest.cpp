@@ -1,12 +1,12 @@
 #include "ToolKitTestScene.h"
 #include "platform/ui/Text.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 #include "toolkit/ToolKit_Character_Selection.h"
 #include "toolkit/ToolKit_Left_Right_Selection.h"
 
 using namespace platform;
 using namespace game;
-namespace keys = game::toolkit_keys;
+namespace keys = game::keys;
 
 namespace {
 

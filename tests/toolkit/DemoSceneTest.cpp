@@ -6,12 +6,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "toolkit/ToolKitDemoScene.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 using namespace platform;
 using namespace game;
-namespace keys = game::toolkit_keys;
+namespace keys = game::keys;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 #include "toolkit/ToolKit_Controls.h"
 #include "toolkit/ToolKit_Optimizer.h"
 #include "toolkit/ToolKit_Quality.h"
@@ -18,7 +18,7 @@
 
 using namespace platform;
 using namespace game;
-namespace keys = game::toolkit_keys;
+namespace keys = game::keys;
 
 namespace {
 

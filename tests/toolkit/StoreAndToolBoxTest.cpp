@@ -1,11 +1,11 @@
 #include "ToolKitTestScene.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
-#include "toolkit/ToolKitKeys.h"
+#include "gamecontrol/PrefKeys.h"
 
 using namespace platform;
 using namespace game;
-namespace keys = game::toolkit_keys;
+namespace keys = game::keys;
 
 namespace {
 

@@ -1,0 +1,148 @@
+// Script commands for playing: put the player within reach of an object, move the body to an
+// object, aim the view, and compare positions.
+#include <cmath>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "player/PlayerController.h"
+
+namespace app {
+
+namespace {
+using namespace platform;
+
+// Reach of the interaction ray in the game's scenes, with a margin.
+constexpr float kReach = 2.2f;
+
+game::PlayerController& Player(ScriptContext& c, const ScriptLine& line) {
+  for (Scene* scene : c.engine.scenes().LoadedScenes())
+    for (GameObject* o : scene->ObjectsInHierarchyOrder())
+      if (o->tag == "Player")
+        if (auto* player = o->GetComponent<game::PlayerController>()) return *player;
+  c.Malformed(line, "the scene has no player (an object tagged \"Player\" with a PlayerController)");
+}
+
+// Where to look at: the centre of the object's first solid collider, else its position.
+Vector3 AimPoint(GameObject& object) {
+  for (Collider* collider : object.GetComponentsInChildren<Collider>(true))
+    if (!collider->isTrigger) return collider->transform().TransformPoint(collider->center);
+  return object.transform().position();
+}
+
+bool IsPartOf(const GameObject* hit, const GameObject& object) {
+  return hit && hit->transform().IsChildOf(object.transform());
+}
+
+Vector3 EyeOffset(game::PlayerController& player) {
+  Transform* camera = player.cameraTransform.Get();
+  return camera ? camera->position() - player.transform().position() : Vector3(0, 0.7f, 0);
+}
+
+// Turns the body towards `target` and tilts the camera to it.
+void Aim(game::PlayerController& player, const Vector3& target) {
+  Transform& body = player.transform();
+  Vector3 eye = body.position() + EyeOffset(player);
+  Vector3 to = target - eye;
+  float yaw = std::atan2(to.x, to.z) * Mathf::Rad2Deg;
+  float flat = std::sqrt(to.x * to.x + to.z * to.z);
+  float pitch = -std::atan2(to.y, flat) * Mathf::Rad2Deg;  // positive X looks down
+  body.SetRotation(Quaternion::Euler(0, yaw, 0));
+  if (Transform* camera = player.cameraTransform.Get()) camera->SetLocalRotation(Quaternion::Euler(pitch, 0, 0));
+}
+
+std::optional<Vector3> FloorBelow(const Vector3& point) {
+  if (auto onMesh = NavMesh::SamplePosition(point, 1.5f)) return *onMesh;
+  RaycastHit hit;
+  if (Physics::Raycast(point + Vector3(0, 1.0f, 0), Vector3::down(), hit, 4.0f, Physics::kDefaultRaycastLayers,
+                       QueryTriggerInteraction::Ignore))
+    return hit.point;
+  return std::nullopt;
+}
+
+bool BodyFits(game::PlayerController& player, const Vector3& bodyPosition) {
+  CharacterController* mover = player.characterController.Get();
+  float radius = mover ? mover->radius * 0.9f : 0.25f;
+  float half = mover ? mover->height / 2 - radius : 0.6f;
+  for (float dy : {-half + 0.05f, 0.0f, half}) {
+    for (Collider* c : Physics::OverlapSphere(bodyPosition + Vector3(0, dy, 0), radius, Physics::kAllLayers,
+                                              QueryTriggerInteraction::Ignore))
+      if (!c->transform().IsChildOf(player.transform())) return false;
+  }
+  return true;
+}
+
+// Body position standing on `floor`.
+Vector3 StandingAt(game::PlayerController& player, const Vector3& floor) {
+  CharacterController* mover = player.characterController.Get();
+  float lift = mover ? mover->height / 2 - mover->center.y : 0.9f;
+  return floor + Vector3(0, lift + 0.02f, 0);
+}
+
+bool SeesFrom(game::PlayerController& player, const Vector3& body, GameObject& object, const Vector3& target) {
+  Vector3 eye = body + EyeOffset(player);
+  Vector3 to = target - eye;
+  RaycastHit hit;
+  if (!Physics::Raycast(eye, to.normalized(), hit, kReach, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore))
+    return false;
+  return IsPartOf(hit.gameObject, object);
+}
+
+void Place(ScriptContext& c, const ScriptLine& line) {
+  GameObject& object = c.Object(line, line.args[0]);
+  game::PlayerController& player = Player(c, line);
+  Vector3 target = AimPoint(object);
+  Vector3 from = player.transform().position() - target;
+  float start = std::atan2(from.z, from.x);
+  for (float distance : {1.0f, 1.3f, 0.7f, 1.6f}) {
+    for (int step = 0; step < 16; ++step) {
+      // Nearest to where the player already is first.
+      float angle = start + float((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f) * Mathf::PI / 8.0f;
+      Vector3 around = target + Vector3(std::cos(angle), 0, std::sin(angle)) * distance;
+      std::optional<Vector3> floor = FloorBelow(Vector3(around.x, target.y - 0.5f, around.z));
+      if (!floor) continue;
+      Vector3 body = StandingAt(player, *floor);
+      if (!BodyFits(player, body) || !SeesFrom(player, body, object, target)) continue;
+      player.transform().SetPosition(body);
+      Aim(player, target);
+      return;
+    }
+  }
+  c.Malformed(line, "cannot place the player within reach of \"" + line.args[0] + "\"");
+}
+
+void Teleport(ScriptContext& c, const ScriptLine& line) {
+  GameObject& object = c.Object(line, line.args[0]);
+  Player(c, line).transform().SetPosition(object.transform().position());
+}
+
+void AimAt(ScriptContext& c, const ScriptLine& line) {
+  GameObject& object = c.Object(line, line.args[0]);
+  Aim(Player(c, line), AimPoint(object));
+}
+
+void ExpectNear(ScriptContext& c, const ScriptLine& line) {
+  GameObject& a = c.Object(line, line.args[0]);
+  GameObject& b = c.Object(line, line.args[1]);
+  float limit = float(c.ParseNumber(line, line.args[2]));
+  float distance = Vector3::Distance(a.transform().position(), b.transform().position());
+  if (distance > limit)
+    c.Expected(line, fmt::format("\"{}\" within {:g} of \"{}\"", line.args[0], limit, line.args[1]),
+               fmt::format("{:.3g} apart", distance));
+}
+}  // namespace
+
+void RegisterGameplayCommands() {
+  ScriptRunner::Register("place", 1, 1, Place);
+  ScriptRunner::Register("teleport", 1, 1, Teleport);
+  ScriptRunner::Register("aim", 1, 1, AimAt);
+  ScriptRunner::Register("expect_near", 3, 3, ExpectNear);
+}
+
+}  // namespace app

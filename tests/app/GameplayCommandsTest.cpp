@@ -1,0 +1,51 @@
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "gamecontrol/PrefKeys.h"
+#include "platform/core/Prefs.h"
+#include "platform/physics/Physics.h"
+#include "support/GameplayFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class GameplayCommandsTest : public testing_support::GameplayTest {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::SetInt(game::keys::k1stTime, 1);
+    BuildGameplay([](Scene& s, testing_support::Gameplay& g) {
+      g.controller->Levelmanger.levelData.resize(1);
+      GameObject& wall = s.CreateObject("Wall");
+      wall.AddComponent<BoxCollider>().size = Vector3(0.2f, 3, 6);
+      wall.transform().SetPosition({3.5f, 1.5f, 0});
+      GameObject& crate = s.CreateObject("Crate");
+      crate.AddComponent<BoxCollider>().size = Vector3(0.4f, 0.4f, 0.4f);
+      crate.transform().SetPosition({3.0f, 0.8f, 0});
+      s.CreateObject("Spot").transform().SetPosition({-5, 1, 5});
+    });
+    engine->RunSeconds(3.2);
+  }
+  int Run(const std::string& script) {
+    return app::ScriptRunner(*engine).RunText(script, out, err);
+  }
+  std::ostringstream out, err;
+};
+
+TEST_F(GameplayCommandsTest, PlacePutsThePlayerWithinReachLookingAtTheObject) {
+  ASSERT_EQ(Run("place Crate\nexpect_near Player Crate 2\n"), 0) << err.str();
+  auto& player = *engine->scenes().GetActiveScene().Find("Player")->GetComponent<game::PlayerController>();
+  RaycastHit hit;
+  Transform& eye = *player.cameraTransform;
+  ASSERT_TRUE(Physics::Raycast(eye.position(), eye.forward(), hit, 2.5f));
+  EXPECT_EQ(hit.gameObject->name, "Crate");
+  EXPECT_LT(player.transform().position().x, 3.4f) << "on the open side, not inside the wall";
+}
+
+TEST_F(GameplayCommandsTest, TeleportAndNearness) {
+  EXPECT_EQ(Run("teleport Spot\nexpect_near Player Spot 0.01\n"), 0) << err.str();
+  EXPECT_EQ(Run("expect_near Player Crate 1\n"), 1);
+  EXPECT_NE(err.str().find("expected \"Player\" within 1 of \"Crate\" got"), std::string::npos) << err.str();
+}
+
+}  // namespace
