@@ -3,6 +3,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
 #include "ads/AdServices.h"
+#include "frontend/FrontendFixtureScenes.h"
 #include "toolkit/ToolKitDemoScene.h"
 
 namespace scenes {
@@ -22,6 +23,9 @@ void RegisterAll(platform::SceneManager& manager) {
   manager.Register("Start", BuildStart);
   manager.Register("ToolkitDemo", game::toolkit::BuildSettingsDemoScene);
   manager.Register("AdsDemo", game::BuildAdsDemoScene);
+  manager.Register("FrontendStart", game::BuildFrontendStartFixture);
+  manager.Register("MainMenu", game::BuildFrontendMenuFixture);
+  manager.Register("Gameplay", game::BuildFrontendGameplayStandIn);
 }
 
 }  // namespace scenes
