@@ -50,7 +50,8 @@ Button& Primary(GameObject& parent, const std::string& name, Vector2 anchor, Vec
 
 Button& Secondary(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                   const std::string& label) {
-  return UI::CreateButton(parent, name, anchor, size, position, label);
+  return UI::CreateButton(parent, name, anchor, size, position, label,
+                          Sprites::RoundedRect(name + " backing", int(size.x), int(size.y), 16.0f, kRaised));
 }
 
 Image& Bar(GameObject& parent, const std::string& name, Vector2 position, float width) {

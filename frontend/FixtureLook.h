@@ -17,6 +17,8 @@ namespace game::fixture_look {
 
 inline constexpr float kButtonHeight = 72.0f;
 inline const platform::Color kBacking{0.08f, 0.09f, 0.12f, 0.85f};
+// Buttons on a panel: lighter than the panel so they read as buttons.
+inline const platform::Color kRaised{0.2f, 0.22f, 0.28f, 0.95f};
 
 // A camera tagged "MainCamera" at eye height.
 void AddCamera(platform::Scene& scene);

@@ -24,7 +24,7 @@ namespace {
 GameObject& AddSplash(GameObject& canvas) {
   Text& title = UI::CreateText(canvas, "SplashTitle", UI::kCenter, {900, 120}, {0, 110}, "Nightsitter", 72);
   title.raycastTarget = false;
-  UI::CreateText(canvas, "SplashTagline", UI::kCenter, {900, 50}, {0, 30}, "Keep the baby safe until morning.", 28)
+  UI::CreateText(canvas, "SplashTagline", UI::kCenter, {900, 50}, {0, 20}, "Keep the baby safe until morning.", 28)
       .raycastTarget = false;
   GameObject& splash = UI::CreateElement(canvas, "Splash", UI::kBottom, {760, 80}, {0, 120}).gameObject();
   auto& loader = splash.AddComponent<ToolKit_Splash>();

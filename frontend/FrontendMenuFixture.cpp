@@ -44,7 +44,7 @@ struct MenuParts {
 };
 
 void AddMenuPanel(MenuParts& m, GameObject& settings, GameObject& levels) {
-  GameObject& panel = look::Panel(m.canvas, "MenuPanal", UI::kLeft, {440, 660}, {60, 0}, false);
+  GameObject& panel = look::Panel(m.canvas, "MenuPanal", UI::kLeft, {440, 640}, {60, 0}, false);
   m.menu.MenuPanal = panel;
   UI::CreateText(panel, "MenuTitle", UI::kTop, {400, 70}, {0, -24}, "Nightsitter", 48);
   float y = -110;
@@ -108,13 +108,13 @@ void AddRemoveAdsOffer(MenuParts& m) {
 GameObject& AddLevelButton(GameObject& row, LevelSelection& screen, int index) {
   const std::string name = "Level" + std::to_string(index + 1);
   Image& backing = UI::CreateImage(row, name, UI::kLeft, {150, 150}, {float(index) * 174.0f, 0},
-                                   Sprites::RoundedRect(name + " backing", 150, 150, 20.0f, look::kBacking));
+                                   Sprites::RoundedRect(name + " backing", 150, 150, 20.0f, look::kRaised));
   Button& button = backing.gameObject().AddComponent<Button>();
   button.targetGraphic = &backing;
-  UI::CreateImage(backing.gameObject(), "Lock", UI::kCenter, {96, 96}, {},
-                  Sprites::Icon(IconShape::Lock, 96, {0.75f, 0.77f, 0.82f, 1.0f}))
+  UI::CreateImage(backing.gameObject(), "Lock", UI::kCenter, {72, 72}, {0, 18},
+                  Sprites::Icon(IconShape::Lock, 72, {0.75f, 0.77f, 0.82f, 1.0f}))
       .raycastTarget = false;
-  UI::CreateText(backing.gameObject(), "Number", UI::kBottom, {140, 40}, {0, 8}, std::to_string(index + 1), 30)
+  UI::CreateText(backing.gameObject(), "Number", UI::kBottom, {140, 40}, {0, 10}, std::to_string(index + 1), 30)
       .raycastTarget = false;
   button.onClick.Add(Ref<LevelSelection>(screen), &LevelSelection::selectLevel, index);
   return backing.gameObject();

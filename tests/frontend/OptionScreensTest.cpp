@@ -142,7 +142,7 @@ TEST_F(ToolKitMainMenuTest, EveryStepLeavesExactlyOneScreenAndStoresTheChosenIds
       {[&] { menu->ToolKit_Main_Menu_Mode_Btn(3); }, "Weather"},
       {[&] { menu->ToolKit_Main_Menu_Weather_Btn(2); }, "Environment"},
       {[&] { menu->ToolKit_Main_Menu_Enviorment_Back_Btn(); }, "Weather"},
-      {[&] { menu->ToolKit_Main_Menu_Weather_Btn(0); }, "Environment"},
+      {[&] { menu->ToolKit_Main_Menu_Weather_Btn(6); }, "Environment"},
       {[&] { menu->ToolKit_Main_Menu_Enviorment_Btn(5); }, "Difficulty"},
       {[&] { menu->ToolKit_Main_Menu_Difficulity_Back_Btn(); }, "Environment"},
       {[&] { menu->ToolKit_Main_Menu_Enviorment_Btn(4); }, "Difficulty"},
@@ -154,7 +154,7 @@ TEST_F(ToolKitMainMenuTest, EveryStepLeavesExactlyOneScreenAndStoresTheChosenIds
   }
   // The later id of a repeated choice is the one kept.
   EXPECT_EQ(PlayerPrefs::GetInt("Mode"), 3);
-  EXPECT_EQ(PlayerPrefs::GetInt("Weather"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Weather"), 6);
   EXPECT_EQ(PlayerPrefs::GetInt("Enviorment"), 4);
   EXPECT_EQ(PlayerPrefs::GetInt("Difficulity"), 2);
 }
