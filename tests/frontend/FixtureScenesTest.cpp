@@ -48,6 +48,8 @@ TEST_F(StartFixtureTest, AReturningPlayerGoesStraightThroughTheSplash) {
   EXPECT_TRUE(Object("Splash").activeSelf());
   engine->RunSeconds(3);
   EXPECT_EQ(ActiveScene(), "MainMenu");
+  // Lets the analytics start-up finish: a task still pending when the engine goes is leaked.
+  engine->RunSeconds(5);
 }
 
 TEST_F(StartFixtureTest, DecliningQuits) {

@@ -114,13 +114,13 @@ TEST_F(LoadingScriptTest, HoldsTheSwitchUntilTheBarHasFilledForAbout3Point3Secon
   Build();
   engine->RunSeconds(1);
   EXPECT_NEAR(bar->fillAmount(), 0.3f, 0.02f);
+  EXPECT_FALSE(privacy->activeSelf());
   engine->RunSeconds(2.2);
   EXPECT_EQ(ActiveScene(), "Loading");
   engine->RunSeconds(0.2);
   EXPECT_EQ(ActiveScene(), "Target");
   EXPECT_TRUE(Logged("Pro :0"));
   EXPECT_GT(CountLog(platform::LogLevel::Error, "Load"), 150);
-  EXPECT_FALSE(privacy->activeSelf());
 }
 
 TEST_F(LoadingScriptTest, WithoutTheStartFlagShowsThePrivacyObjectAndLoadsNothing) {

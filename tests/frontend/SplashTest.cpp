@@ -45,9 +45,9 @@ TEST_F(ToolKitSplashTest, LoadsOnceWhenTheBarReaches98PercentOfTheWaitTime) {
   platform::DontDestroyOnLoad(*object);
   SetOnline(true);
   ASSERT_GT(FramesUntil([&] { return splash->Isloading; }), 0);
-  EXPECT_NEAR(splash->timer, 4.9f, 1.0f / 60.0f);
-  EXPECT_GE(bar->fillAmount(), 0.98f);
-  EXPECT_LT(splash->timer - 1.0f / 60.0f, 4.9f);
+  // The bar went with its scene; the timer says when the load was issued.
+  EXPECT_GE(splash->timer / 5.0f, 0.98f);
+  EXPECT_LT((splash->timer - 1.0f / 60.0f) / 5.0f, 0.98f);
   engine->RunSeconds(2);
   EXPECT_EQ(ActiveScene(), "Next");
   EXPECT_EQ(builds["Next"], 1);
