@@ -30,7 +30,7 @@ void BuildFrontendMenuFixture(platform::Scene& scene);
 void BuildFrontendGameplayStandIn(platform::Scene& scene);
 
 // What the start scene's consent accept stores besides "Privacy Policy Accepted": "PrivacyPolicy"
-// and "concent" = 1 and "isGameStart" = "true", so that Splash, _Splash and LoadingScript pass
+// and "concent" = 1 and "isGameStart" = "true", so that Splash, Splash_ and LoadingScript pass
 // for a player who has consented.
 void StoreConsent();
 

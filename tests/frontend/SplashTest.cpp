@@ -5,7 +5,7 @@
 #include "frontend/Splash.h"
 #include "frontend/ToolKit_Privacy_Policy.h"
 #include "frontend/ToolKit_Splash.h"
-#include "frontend/_Splash.h"
+#include "frontend/Splash_.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -176,9 +176,9 @@ TEST_F(SplashTest, WaitsOnTheConsentObjectUntilTheFlagIsStoredThenMarksIt) {
   EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
-// _Splash
+// Splash_
 
-class UnderscoreSplashTest : public frontend_test::FrontendTest {
+class PictureSplashTest : public frontend_test::FrontendTest {
  protected:
   void Build(float duration, float startFill = 0.0f) {
     AddTarget("Zero");
@@ -187,7 +187,7 @@ class UnderscoreSplashTest : public frontend_test::FrontendTest {
     LoadScene("Splash", [&, duration, startFill](Scene& scene) {
       consent = &scene.CreateObject("Consent");
       picture = &scene.CreateObject("Picture");
-      auto& splash = scene.CreateObject("Splash").AddComponent<game::_Splash>();
+      auto& splash = scene.CreateObject("Splash").AddComponent<game::Splash_>();
       splash.splash_Wait_Timer = duration;
       splash.privacyPolicy = *consent;
       splash.splashScreen = *picture;
@@ -199,7 +199,7 @@ class UnderscoreSplashTest : public frontend_test::FrontendTest {
   GameObject* picture = nullptr;
 };
 
-TEST_F(UnderscoreSplashTest, WithoutConsentShowsTheConsentObjectAndNeverLoads) {
+TEST_F(PictureSplashTest, WithoutConsentShowsTheConsentObjectAndNeverLoads) {
   Build(1);
   EXPECT_TRUE(consent->activeSelf());
   EXPECT_FALSE(picture->activeSelf());
@@ -207,7 +207,7 @@ TEST_F(UnderscoreSplashTest, WithoutConsentShowsTheConsentObjectAndNeverLoads) {
   EXPECT_EQ(ActiveScene(), "Splash");
 }
 
-TEST_F(UnderscoreSplashTest, WithConsentLoadsListPosition1Or2AfterTheBar) {
+TEST_F(PictureSplashTest, WithConsentLoadsListPosition1Or2AfterTheBar) {
   struct Case { std::optional<int> mainMenuTot; const char* target; };
   for (Case c : {Case{std::nullopt, "Two"}, Case{1, "One"}, Case{0, "Two"}}) {
     PlayerPrefs::DeleteAll();
@@ -223,14 +223,14 @@ TEST_F(UnderscoreSplashTest, WithConsentLoadsListPosition1Or2AfterTheBar) {
   }
 }
 
-TEST_F(UnderscoreSplashTest, ABarAlreadyFullEndsWithoutALoad) {
+TEST_F(PictureSplashTest, ABarAlreadyFullEndsWithoutALoad) {
   PlayerPrefs::SetInt("concent", 1);
   Build(1, 1.0f);
   engine->RunSeconds(3);
   EXPECT_EQ(ActiveScene(), "Splash");
 }
 
-TEST_F(UnderscoreSplashTest, NegativeDurationFillsAtOnceInsteadOfHanging) {
+TEST_F(PictureSplashTest, NegativeDurationFillsAtOnceInsteadOfHanging) {
   PlayerPrefs::SetInt("concent", 1);
   Build(-1);
   engine->Frame();

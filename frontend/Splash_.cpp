@@ -1,4 +1,4 @@
-#include "frontend/_Splash.h"
+#include "frontend/Splash_.h"
 
 #include "gamecontrol/PrefKeys.h"
 #include "gamecontrol/SceneRefs.h"
@@ -11,14 +11,14 @@ namespace game {
 
 using namespace platform;
 
-void _Splash::Start() {
+void Splash_::Start() {
   bool consented = PlayerPrefs::GetInt(keys::kConcent) != 0;
   SetShown(privacyPolicy, !consented);
   SetShown(splashScreen, consented);
   if (consented) StartRoutine(BarRoutine(splash_Wait_Timer));
 }
 
-Routine _Splash::BarRoutine(float duration) {
+Routine Splash_::BarRoutine(float duration) {
   if (!progressBar) {
     ReportMissing(*this, "progressBar");
     co_return;

@@ -1,15 +1,15 @@
 #pragma once
 // A splash that shows either its consent object (while "concent" is 0) or its splash picture
 // with a bar that fills over splash_Wait_Timer seconds and then loads scene-list position 1
-// ("MainMenuTot" 1) or 2. The leading underscore followed by a capital is reserved only at
-// global scope; inside namespace game the name is ours.
+// ("MainMenuTot" 1) or 2. Named with a trailing underscore: a leading underscore followed by a
+// capital letter is reserved to the compiler and library in every scope.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace game {
 
-class _Splash : public platform::Component {
+class Splash_ : public platform::Component {
  public:
   // Scene values.
   float splash_Wait_Timer = 0.0f;  // seconds for one full pass of the bar
