@@ -27,9 +27,8 @@ void AddCamera(Scene& scene) {
 
 GameObject& Panel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                   bool shown) {
-  GameObject& panel = UI::CreateImage(parent, name, anchor, size, position,
-                                      Sprites::RoundedRect(name + " backing", int(size.x), int(size.y), 24.0f, kBacking))
-                          .gameObject();
+  SpritePtr backing = Sprites::RoundedRect(name + " backing", int(size.x), int(size.y), 24.0f, kBacking);
+  GameObject& panel = UI::CreateImage(parent, name, anchor, size, position, backing).gameObject();
   panel.SetActive(shown);
   return panel;
 }

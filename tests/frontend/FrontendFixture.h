@@ -3,6 +3,7 @@
 // target scenes whose builds are counted, so a test sees which scene a component loaded and how
 // often.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
