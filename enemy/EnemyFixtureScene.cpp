@@ -249,6 +249,15 @@ void BuildController(Scene& s, PlayerController& player, Transform& spawn) {
   controller.fadeOutAnimName = "FadeOut";
   controller.fadeInAnimName = "FadeIn";
 
+  GameObject& blood = UI::CreateElement(canvas, "bloodScreen", UI::kCenter, {1280, 720}).gameObject();
+  Animation& bloodAnimation = blood.AddComponent<Animation>();
+  bloodAnimation.playAutomatically = false;
+  bloodAnimation.AddClip(Clip("Pulse", 1, WrapMode::Loop));
+  bloodAnimation.AddClip(Clip("BloodFade", 1));
+  controller.bloodScreen = bloodAnimation;
+  controller.bloodPulsingAnimName = "Pulse";
+  controller.bloodFadeAnimName = "BloodFade";
+
   GameObject& lives = UI::CreateElement(canvas, "lifesCountScreen", UI::kCenter, {400, 200}).gameObject();
   UI::CreateText(lives, "Count", UI::kCenter, {200, 120}, {}, "", 96);
   Animation& livesAnimation = lives.AddComponent<Animation>();
