@@ -100,7 +100,7 @@ class Enemy : public platform::Component {
   platform::Routine HidePlaceWait();
 
   std::mt19937 random_{20261224u};
-  platform::RoutineId wayPointWait_;
+  platform::RoutineId wayPointWait_, lookAroundWait_;
   bool warnedWayPoints_ = false;
   bool warnedFootSteps_ = false;
 };

@@ -72,7 +72,7 @@ void Enemy::CheckLastPoint() {
   searchState = 1;
   lastSawPoint = Vector3::zero();
   SetPatrolParameter(true);
-  StartRoutine(LookAroundWait());
+  lookAroundWait_ = StartRoutine(LookAroundWait());
 }
 
 Routine Enemy::LookAroundWait() {
@@ -110,6 +110,10 @@ void Enemy::CheckHidePlace() {
   }
   EnemySetDestination(spot->position());
   if (Vector3::Distance(transform().position(), spot->position()) > a->stoppingDistance) return;
+  // A waypoint or look-around wait still pending would reset the search in the middle of this
+  // one, and the patrol it restarts would cancel the hiding-place wait with the agent off.
+  StopRoutine(wayPointWait_);
+  StopRoutine(lookAroundWait_);
   StartRoutine(HidePlaceWait());
   searchState = 2;
   transform().SetRotation(spot->rotation());
