@@ -49,6 +49,8 @@ void Enemy::SearchPlayer() {
     chasePlayer = true;
     ResetSearchStates();
     StopAllRoutines();
+    // A hiding-place wait cancelled here would have switched the agent back on.
+    if (NavMeshAgent* a = agent.Get(); a && !a->enabled() && catchPlayerState == 0) EnableAgent();
   } else if (seePlayer && !searchPlayer) {
     seePlayer = false;
     searchPlayer = true;
