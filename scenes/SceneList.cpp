@@ -3,6 +3,8 @@
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
 #include "ads/AdServices.h"
+#include "care/BookFixtureScene.h"
+#include "interaction/InteractionFixtureScene.h"
 #include "scenes/fixtures/GameControlFixture.h"
 #include "toolkit/ToolKitDemoScene.h"
 
@@ -24,6 +26,8 @@ void RegisterAll(platform::SceneManager& manager) {
   manager.Register("ToolkitDemo", game::toolkit::BuildSettingsDemoScene);
   manager.Register("AdsDemo", game::BuildAdsDemoScene);
   manager.Register("GameControlFixture", BuildGameControlFixture);
+  manager.Register("InteractionFixture", game::BuildInteractionFixture);
+  manager.Register("BookFixture", game::BuildBookFixture);
 }
 
 }  // namespace scenes
