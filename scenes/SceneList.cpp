@@ -4,6 +4,7 @@
 #include "platform/core/SceneManager.h"
 #include "ads/AdServices.h"
 #include "care/BookFixtureScene.h"
+#include "enemy/EnemyFixtureScene.h"
 #include "interaction/InteractionFixtureScene.h"
 #include "scenes/fixtures/GameControlFixture.h"
 #include "toolkit/ToolKitDemoScene.h"
@@ -28,6 +29,7 @@ void RegisterAll(platform::SceneManager& manager) {
   manager.Register("GameControlFixture", BuildGameControlFixture);
   manager.Register("InteractionFixture", game::BuildInteractionFixture);
   manager.Register("BookFixture", game::BuildBookFixture);
+  manager.Register("EnemyFixture", game::BuildEnemyFixture);
 }
 
 }  // namespace scenes
