@@ -70,6 +70,10 @@ TEST_F(PatrolAndSearchTest, ACallSendsItToLookAroundThereThenBackToPatrol) {
   call.CallEnemy();
   EXPECT_LT(enemy->lastSawPoint.y, 0.3f) << "put on the walking mesh";
   EXPECT_EQ(enemy->searchState, 0);
+  Run(0.5);
+  EXPECT_FLOAT_EQ(Agent().speed, enemy->walkSpeed);
+  EXPECT_GT(Agent().velocity().magnitude(), 1.0f);
+  EXPECT_FLOAT_EQ(EnemyAnimator().GetFloat("Magnitude"), Agent().velocity().magnitude());
 
   ASSERT_TRUE(RunUntil([&] { return enemy->searchState == 1; }, 4));
   EXPECT_LE(Distance(EnemyPosition(), {-2, 0, 2}), 2.1f);
