@@ -105,7 +105,6 @@ bool Enemy::WayPointsUsable() {
 void Enemy::PatrolWayPoints() {
   if (!seePlayer && !searchPlayer && wpID == -1) {
     if (!WayPointsUsable()) return;
-    StopAllRoutines();
     // Waypoint 0 is never drawn.
     int index = std::uniform_int_distribution<int>(1, int(wayPoints.size()) - 1)(random_);
     Transform* target = wayPoints[index].Get();
@@ -113,6 +112,7 @@ void Enemy::PatrolWayPoints() {
       ReportMissing(*this, "wayPoints");
       return;
     }
+    StopAllRoutines();
     EnemySetDestination(target->position());
     wpID = index;
   }
