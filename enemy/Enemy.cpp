@@ -140,7 +140,8 @@ void Enemy::DoorCheck() {
   Vector3 direction = h->forward();
   RaycastHit hit;
   DoorSiders* side = nullptr;
-  if (Physics::Raycast(h->position(), direction, hit, 1.0f, doorsLayer)) side = hit.gameObject->GetComponent<DoorSiders>();
+  if (Physics::Raycast(h->position(), direction, hit, 1.0f, doorsLayer))
+    side = hit.gameObject->GetComponent<DoorSiders>();
   Door* door = side ? side->genDoor.Get() : nullptr;
   if (door && door->state == 0) {
     if (door->locked) door->UnlockDoor();
@@ -161,7 +162,8 @@ bool Enemy::HoldAtShutDoor(NavMeshAgent& a, const Vector3& rayDirection) {
 
 void Enemy::FootStepPlay() {
   if (footSteps.size() < 2) {
-    if (!warnedFootSteps_) Debug::LogWarning("Enemy on '" + name() + "' needs at least two footstep clips; no footstep");
+    if (!warnedFootSteps_)
+      Debug::LogWarning("Enemy on '" + name() + "' needs at least two footstep clips; no footstep");
     warnedFootSteps_ = true;
     return;
   }

@@ -84,7 +84,8 @@ void Enemy::AttackHidePlace(PlayerController& p) {
     return;
   }
   if (IKControl* ik = GetComponent<IKControl>()) ik->ikActive = true;
-  if (Transform* spot = place->enemyPosition.Get()) transform().SetPositionAndRotation(spot->position(), spot->rotation());
+  if (Transform* spot = place->enemyPosition.Get())
+    transform().SetPositionAndRotation(spot->position(), spot->rotation());
   Quaternion facing = LookFlat(transform().position() - p.transform().position());
   p.transform().SetRotation(facing);
   if (Transform* camera = p.cameraTransform.Get()) camera->SetRotation(facing);

@@ -48,7 +48,9 @@ class EnemyHouse : public testing_support::EngineTest {
   platform::Transform& Camera() const { return *player->cameraTransform; }
   platform::Vector3 EnemyPosition() const { return enemy->transform().position(); }
   platform::Vector3 PlayerPosition() const { return player->transform().position(); }
-  float Distance(const platform::Vector3& a, const platform::Vector3& b) const { return platform::Vector3::Distance(a, b); }
+  float Distance(const platform::Vector3& a, const platform::Vector3& b) const {
+    return platform::Vector3::Distance(a, b);
+  }
 
   // The enemy stands at `position` facing `yaw`: its patrol is that one spot.
   void PutEnemy(const platform::Vector3& position, float yaw) {
