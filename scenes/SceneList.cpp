@@ -7,6 +7,7 @@
 #include "enemy/EnemyFixtureScene.h"
 #include "interaction/InteractionFixtureScene.h"
 #include "scenes/fixtures/GameControlFixture.h"
+#include "frontend/FrontendFixtureScenes.h"
 #include "toolkit/ToolKitDemoScene.h"
 
 namespace scenes {
@@ -29,6 +30,9 @@ void RegisterAll(platform::SceneManager& manager) {
   manager.Register("GameControlFixture", BuildGameControlFixture);
   manager.Register("InteractionFixture", game::BuildInteractionFixture);
   manager.Register("BookFixture", game::BuildBookFixture);
+  manager.Register("FrontendStart", game::BuildFrontendStartFixture);
+  manager.Register("MainMenu", game::BuildFrontendMenuFixture);
+  manager.Register("Gameplay", game::BuildFrontendGameplayStandIn);
   manager.Register("EnemyFixture", game::BuildEnemyFixture);
 }
 
