@@ -4,6 +4,7 @@
 #include "platform/core/SceneManager.h"
 #include "ads/AdServices.h"
 #include "care/BookFixtureScene.h"
+#include "enemy/EnemyFixtureScene.h"
 #include "interaction/InteractionFixtureScene.h"
 #include "scenes/fixtures/GameControlFixture.h"
 #include "frontend/FrontendFixtureScenes.h"
@@ -32,6 +33,7 @@ void RegisterAll(platform::SceneManager& manager) {
   manager.Register("FrontendStart", game::BuildFrontendStartFixture);
   manager.Register("MainMenu", game::BuildFrontendMenuFixture);
   manager.Register("Gameplay", game::BuildFrontendGameplayStandIn);
+  manager.Register("EnemyFixture", game::BuildEnemyFixture);
 }
 
 }  // namespace scenes
