@@ -7,6 +7,7 @@
 #include "enemy/EnemyFixtureScene.h"
 #include "interaction/InteractionFixtureScene.h"
 #include "scenes/fixtures/GameControlFixture.h"
+#include "scenes/gameplay/GameplayScene.h"
 #include "frontend/FrontendFixtureScenes.h"
 #include "toolkit/ToolKitDemoScene.h"
 
@@ -32,7 +33,7 @@ void RegisterAll(platform::SceneManager& manager) {
   manager.Register("BookFixture", game::BuildBookFixture);
   manager.Register("FrontendStart", game::BuildFrontendStartFixture);
   manager.Register("MainMenu", game::BuildFrontendMenuFixture);
-  manager.Register("Gameplay", game::BuildFrontendGameplayStandIn);
+  manager.Register("Gameplay", BuildGameplay);
   manager.Register("EnemyFixture", game::BuildEnemyFixture);
 }
 

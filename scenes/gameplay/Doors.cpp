@@ -90,7 +90,7 @@ game::Door& MakeDoor(Scene& scene, GameObject& model, const std::string& clue) {
 }
 
 game::Lock& Padlock(Scene& scene, Transform& leaf, game::Door& door, const std::string& name, float height) {
-  GameObject& lock = scene.CreateObject(name, leaf);
+  GameObject& lock = scene.CreateObject(name, &leaf);
   lock.layer = layers::kDoors;
   lock.transform().SetLocalPosition({house::kDoorWidth - 0.12f, height, -0.07f});
   Models::Part(lock, "Body", PrimitiveType::Box, {0, 0, 0}, {0.07f, 0.08f, 0.03f}, Material::Solid(Palette::kMetal, 0.7f));

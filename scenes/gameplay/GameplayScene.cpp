@@ -8,6 +8,8 @@
 #include "interaction/Lock.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Sounds.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/render/Palette.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "player/PlayerController.h"
@@ -22,6 +25,7 @@
 #include "save/SaveGameManager.h"
 #include "scenes/gameplay/BabyMonitor.h"
 #include "scenes/gameplay/Doors.h"
+#include "scenes/gameplay/EnemyInHouse.h"
 #include "scenes/gameplay/House.h"
 #include "scenes/gameplay/Hud.h"
 #include "scenes/gameplay/Layers.h"
@@ -131,14 +135,14 @@ void TaskAudio(GameObject& controllerObject, GameObject& canvas, game::GameContr
 
 void BuildGameplay(Scene& scene) {
   layers::NameLayers();
-  NavMeshSettings& nav = scene.Extension<NavMesh>().settings;
+  NavMeshBuildSettings& nav = scene.Extension<NavMesh>().settings;
   nav.agentRadius = 0.3f;
   nav.agentHeight = 1.8f;
 
   house::Shell shell = house::BuildShell(scene);
   HouseDoors doors = BuildDoors(scene, shell);
   PlayerRig rig = BuildPlayerRig(scene, {-6.8f, 0.92f, 0}, 90);
-  toolkit::AddToolKit(scene);
+  game::toolkit::AddToolKit(scene);
 
   GameObject& controllerObject = scene.CreateObject("GameController");
   game::GameControll& controller = controllerObject.AddComponent<game::GameControll>();
@@ -182,7 +186,9 @@ void BuildGameplay(Scene& scene) {
   controller.cutscene = Cutscene(*hud.canvas);
   GuidesToTheBaby(*hud.canvas, controller, rig, props);
   TaskAudio(controllerObject, *hud.canvas, controller);
-  BuildLevels(scene, controller, props);
+  LevelRoots levels = BuildLevels(scene, controller, props);
+  // The first night is for learning; from the second on, something walks the house.
+  for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props);
 }
 
 }  // namespace scenes

@@ -1,7 +1,9 @@
 #include "scenes/gameplay/PlaceVolume.h"
 
 #include "care/BabyBehaviour.h"
-#include "care/BabyPlaceTrigger.h"
+#include "care/BabyChairTrigger.h"
+#include "care/BabyChangingTable.h"
+#include "care/BabyCribTrigger.h"
 #include "care/TriggerEnter.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
