@@ -38,6 +38,17 @@ const Sitter kSitters[] = {{"Sam", 0, Palette::kPastelBlue},
                            {"Theo", 250, Palette::kPastelMint},
                            {"Iris", 500, {0.78f, 0.7f, 0.92f, 1}}};
 
+// A card a shade lighter than the garage, so the sitter stands out; the first one shows first.
+GameObject& SitterCard(GameObject& area, int index) {
+  const std::string name = "Sitter" + std::to_string(index);
+  GameObject& card = UI::CreateImage(area, name, UI::kCenter, kCardSize, {},
+                                     Sprites::RoundedRect(name + " backing", int(kCardSize.x), int(kCardSize.y), 22.0f,
+                                                          {0.15f, 0.16f, 0.21f, 0.96f}))
+                         .gameObject();
+  card.SetActive(index == 0);
+  return card;
+}
+
 // Child 0 of a card: the sitter drawn as a head and shoulders, with the name below.
 void AddPortrait(GameObject& card, const Sitter& sitter, int index) {
   const std::string id = std::to_string(index);
@@ -71,7 +82,7 @@ void AddCardControls(GameObject& card, ToolKit_Character_Selection& garage, int 
   price.alignment = TextAnchor::MiddleLeft;
   price.raycastTarget = false;
   look::Coin(price.gameObject(), "PriceCoin", UI::kLeft, 30, {-40, 0});
-  Button& buy = look::Primary(card, "BuyButton" + id, UI::kBottom, {260, 68}, {0, 20}, "Buy");
+  Button& buy = look::Secondary(card, "BuyButton" + id, UI::kBottom, {260, 68}, {0, 20}, "Buy");
   buy.onClick.Add(ref, &ToolKit_Character_Selection::Character_Selection_Buy_Btn, index);
   look::Clicks(buy);
   Button& select = look::Secondary(card, "SelectButton" + id, UI::kBottom, {260, 68}, {0, 20}, "Choose");
@@ -98,7 +109,7 @@ void AddBrowser(GameObject& card) {
   auto& garage = area.AddComponent<ToolKit_Character_Selection>();
   auto& browser = area.AddComponent<ToolKit_Left_Right_Selection>();
   for (int i = 0; i < int(std::size(kSitters)); ++i) {
-    GameObject& sitter = look::Panel(area, "Sitter" + std::to_string(i), UI::kCenter, kCardSize, {}, i == 0);
+    GameObject& sitter = SitterCard(area, i);
     AddPortrait(sitter, kSitters[i], i);
     AddCardControls(sitter, garage, i);
     garage.Characters.push_back({sitter, kSitters[i].price, {}, i != 0});
@@ -115,7 +126,7 @@ void AddBrowser(GameObject& card) {
 }
 
 void AddGarageActions(MenuScene& m, GameObject& card, GameObject& screen) {
-  Button& back = look::Secondary(card, "GarageBackButton", UI::kBottomLeft, {200, 64}, {28, 24}, "Back");
+  Button& back = look::Secondary(card, "GarageBackButton", UI::kBottomLeft, {180, 64}, {28, 24}, "Back");
   look::Clicks(back);
   Ref<game::ToolKit_Main_Menu> nav = m.navRef();
   Ref<GameObject> self(screen);
@@ -123,16 +134,17 @@ void AddGarageActions(MenuScene& m, GameObject& card, GameObject& screen) {
     if (GameObject* s = self.Get()) s->SetActive(false);
     if (game::ToolKit_Main_Menu* n = nav.Get()) game::SetShown(n->toolKit_Main_Menu_Difficulity_Menu_Screen, true);
   });
-  Button& coins = look::Secondary(card, "GarageCoinsButton", UI::kBottom, {300, 64}, {0, 24},
+  Button& coins = look::Secondary(card, "GarageCoinsButton", UI::kBottom, {260, 64}, {0, 24},
                                   "Video: +" + std::to_string(kRewardCoins));
-  look::Coin(coins.gameObject(), "GarageCoinIcon", UI::kLeft, 30, {18, 0});
+  look::Coin(coins.gameObject(), "GarageCoinIcon", UI::kLeft, 30, {20, 0});
+  look::LabelAfterIcon(coins, 40);
   look::Clicks(coins);
   coins.onClick.Add(Ref<game::MainMenu_Ads>(m.ads), &game::MainMenu_Ads::Applovin_Show_Rewarded_Ad,
                     std::function<void()>([] {
                       if (game::ToolKit_ToolBox* box = game::ToolKit_ToolBox::Instance.Get())
                         box->ToolBox_AddCoins(kRewardCoins);
                     }));
-  Button& start = look::Primary(card, "StartNightButton", UI::kBottomRight, {240, 64}, {-28, 24}, "Start night");
+  Button& start = look::Primary(card, "StartNightButton", UI::kBottomRight, {220, 64}, {-28, 24}, "Start night");
   start.onClick.Add(m.menuRef(), &game::MainMenu::PlayBtnClicksound);
   start.onClick.Add(m.menuRef(), &game::MainMenu::StartGame, 0);
   look::Hides(start, screen);
@@ -143,7 +155,7 @@ void AddGarage(MenuScene& m) {
   GameObject& screen = look::Backdrop(m.canvas, "GaragePanel", false, 0.55f);
   m.nav.toolKit_Main_Menu_Garge_Menu_Screen = screen;
   look::ScreenEvent(screen, Events::GarageScreen);
-  GameObject& card = look::Panel(screen, "GarageCard", UI::kCenter, {900, 620}, {}, true);
+  GameObject& card = look::Panel(screen, "GarageCard", UI::kCenter, {840, 600}, {0, -20}, true);
   look::Title(card, "GarageTitle", "Choose your sitter", 20);
   AddBrowser(card);
   AddGarageActions(m, card, screen);

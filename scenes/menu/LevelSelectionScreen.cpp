@@ -57,7 +57,8 @@ GameObject& AddLevelButton(GameObject& row, LevelSelection& screen, int index) {
 void AddRewardedCoins(GameObject& card, LevelSelection& screen) {
   Button& button = look::Secondary(card, "RewardedCoinsButton", UI::kBottom, {340, look::kButtonHeight}, {0, 28},
                                    "Watch a video: +" + std::to_string(kRewardCoins));
-  look::Coin(button.gameObject(), "RewardCoin", UI::kLeft, 32, {18, 0});
+  look::Coin(button.gameObject(), "RewardCoin", UI::kLeft, 32, {20, 0});
+  look::LabelAfterIcon(button, 44);
   button.onClick.Add(Ref<LevelSelection>(screen), &LevelSelection::Applovin_Show_Rewarded_Ad,
                      std::function<void()>([] {
                        if (game::ToolKit_ToolBox* box = game::ToolKit_ToolBox::Instance.Get())
@@ -68,10 +69,10 @@ void AddRewardedCoins(GameObject& card, LevelSelection& screen) {
 
 GameObject& AddLoadingPanel(GameObject& overlay) {
   GameObject& panel = look::Backdrop(overlay, "LevelLoadingPanel", false, 0.94f);
-  look::Title(panel, "LevelLoadingTitle", "The night begins", 250, 48);
-  look::Body(panel, "LevelLoadingTip", "Listen for footsteps. Close the doors behind you.", 330, 900, 40, 26);
+  look::Title(panel, "LevelLoadingTitle", "The night begins", 290, 48);
+  look::Body(panel, "LevelLoadingTip", "Listen for footsteps. Close the doors behind you.", 370, 900, 40, 26);
   auto& fill = panel.AddComponent<TimedFill>();
-  fill.bar = look::Bar(panel, "LevelLoadingBar", {0, -90}, 620);
+  fill.bar = look::Bar(panel, "LevelLoadingBar", {0, -110}, 620);
   fill.seconds = kLoadSeconds;
   return panel;
 }

@@ -9,7 +9,9 @@
 #include "platform/ui/Text.h"
 #include "gamecontrol/SceneRefs.h"
 #include "scenes/menu/CoinCounter.h"
+#include "scenes/menu/DimmedLabel.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/menu/MrecWhileShown.h"
 #include "scenes/prefabs/Look.h"
 #include "toolkit/ToolKitBuildSettings.h"
 
@@ -40,6 +42,9 @@ void AddPlayButtons(MenuScene& m, Column& c, GameObject& screen) {
   resume.onClick.Add(m.menuRef(), &MainMenu::StartGame, 1);
   look::Hides(resume, screen);  // the player sees what happens in the room
   m.menu.continueButton = resume;
+  auto& dim = resume.gameObject().AddComponent<DimmedLabel>();
+  dim.button = resume;
+  dim.label = resume.GetComponentInChildren<Text>(true);
   Button& fresh = look::Primary(c.card, "NewGameButton", UI::kTop, kWide, c.Next(), "New game");
   fresh.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);
   fresh.onClick.Add(m.menuRef(), &MainMenu::StartGame, 0);
@@ -62,10 +67,10 @@ void AddScreenButtons(MenuScene& m, Column& c, GameObject& screen, GameObject& l
 }
 
 void AddLinks(MenuScene& m, GameObject& screen) {
-  const Vector2 size{150, 64};
-  Button& privacy = look::Secondary(screen, "PrivacyButton", UI::kBottomRight, size, {-352, 24}, "Privacy");
+  const Vector2 size{140, 64};
+  Button& privacy = look::Secondary(screen, "PrivacyButton", UI::kBottomRight, size, {-328, 24}, "Privacy");
   privacy.onClick.Add(m.menuRef(), &MainMenu::Privacy, std::string(game::build_settings::kPrivacyUrl));
-  look::Secondary(screen, "RateButton", UI::kBottomRight, size, {-188, 24}, "Rate us")
+  look::Secondary(screen, "RateButton", UI::kBottomRight, size, {-176, 24}, "Rate us")
       .onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Rate_Us_Btn);
   look::Secondary(screen, "ShareButton", UI::kBottomRight, size, {-24, 24}, "Share")
       .onClick.Add(Ref<game::ToolKit_ToolBox>(m.kit.toolBox), &game::ToolKit_ToolBox::ToolBox_Share_Btn, 0);
@@ -81,6 +86,7 @@ void AddMainScreen(MenuScene& m, GameObject& levels) {
   m.menu.MenuPanal = screen;
   m.nav.toolKit_Main_Menu_Main_Menu_Screen = screen;
   look::ScreenEvent(screen, Events::MenuScreen);
+  screen.AddComponent<MrecWhileShown>();
   GameObject& card = look::Panel(screen, "MenuCard", UI::kLeft, {420, 660}, {48, 0}, true);
   look::Title(card, "MenuTitle", "Nightsitter", 28, 52);
   look::Body(card, "MenuTagline", "The parents are out. Something is in.", 104, 380, 32, 22);

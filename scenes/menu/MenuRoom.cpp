@@ -63,7 +63,7 @@ void AddCamera(Scene& scene) {
 }  // namespace
 
 void AddMenuRoom(MenuScene& m) {
-  BuildNurseryCorner(m.scene);
+  BuildNurseryCorner(m.scene, kChair + Vector3(0, 0.6f, 0));
   GameObject& crib = Models::Crib(m.scene);
   crib.transform().SetPosition({-0.8f, 0, 1.85f});
   m.menu.doll = AddDoll(m.scene);

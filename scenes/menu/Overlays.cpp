@@ -18,10 +18,10 @@ const Vector2 kButton{260, look::kButtonHeight};
 
 void AddLoadingScreen(MenuScene& m) {
   GameObject& screen = look::Backdrop(m.overlay, "loadingobj", false, 0.94f);
-  look::Title(screen, "LoadingTitle", "The night begins", 250, 48);
-  look::Body(screen, "LoadingTip", "Hide under the bed or in the chest when you hear it coming.", 330, 900, 40, 26);
+  look::Title(screen, "LoadingTitle", "The night begins", 290, 48);
+  look::Body(screen, "LoadingTip", "Hide under the bed or in the chest when you hear it coming.", 370, 900, 40, 26);
   auto& loader = screen.AddComponent<game::SceneLoader>();
-  loader.loadingBar = look::Bar(screen, "LoadingBar", {0, -90}, 620);
+  loader.loadingBar = look::Bar(screen, "LoadingBar", {0, -110}, 620);
   m.menu.loadingobj = screen;
 }
 

@@ -26,7 +26,7 @@ using game::ToolKit_ToolBox;
 using Events = game::ToolKit_Firebase_Events::Events;
 
 namespace {
-constexpr float kLeft = -260, kRight = 260, kColumn = 400;
+constexpr float kLeft = -250, kRight = 250, kColumn = 440;
 
 Text& Label(GameObject& card, const std::string& name, const std::string& text, float x, float y) {
   Text& label = UI::CreateText(card, name, UI::kTop, {kColumn, 36}, {x, y}, text, 24);
@@ -39,7 +39,7 @@ Text& Label(GameObject& card, const std::string& name, const std::string& text, 
 Slider& LabelledSlider(GameObject& card, const std::string& name, const std::string& text, float x, float y,
                        float max) {
   Label(card, name + "Label", text, x, y);
-  return look::PanelSlider(card, name, UI::kTop, {kColumn - 80, 24}, {x - 40, y - 46}, 0, max, max, max > 1);
+  return look::PanelSlider(card, name, UI::kTop, {kColumn - 80, 24}, {x - 40, y - 42}, 0, max, max, max > 1);
 }
 
 // Switching the music off stops the lullaby and on starts it again: the menu's volume slider
@@ -57,11 +57,11 @@ void MusicFollowsSwitch(Button& button, ToolKit_SoundManager& sound) {
 
 void AddSwitches(MenuScene& m, GameObject& card) {
   Ref<ToolKit_ToolBox> box(m.kit.toolBox);
-  Button& sound = look::Secondary(card, "SoundSwitch", UI::kTop, {kColumn, 64}, {kLeft, -100}, "Sound effects");
+  Button& sound = look::Secondary(card, "SoundSwitch", UI::kTop, {kColumn, 64}, {kLeft, -92}, "Sound effects");
   game::toolkit::AddSwitchIcon(m.kit.soundManager, sound, game::toolkit::Switch::Sound);
   sound.onClick.Add(box, &ToolKit_ToolBox::ToolBox_Sound_On_Off);
   look::Clicks(sound);
-  Button& music = look::Secondary(card, "MusicSwitch", UI::kTop, {kColumn, 64}, {kLeft, -178}, "Music");
+  Button& music = look::Secondary(card, "MusicSwitch", UI::kTop, {kColumn, 64}, {kLeft, -166}, "Music");
   game::toolkit::AddSwitchIcon(m.kit.soundManager, music, game::toolkit::Switch::Music);
   music.onClick.Add(box, &ToolKit_ToolBox::ToolBox_Music_On_Off);
   MusicFollowsSwitch(music, m.kit.soundManager);
@@ -73,7 +73,7 @@ void AddLevelSlider(GameObject& card, const std::string& name, const std::string
   const char* key = isMusic ? game::keys::kMusic : game::keys::kSound;
   if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetFloat(key, 100);
   Slider& slider = LabelledSlider(card, name, text, kLeft, y, 100);
-  Text& value = UI::CreateText(card, name + "Value", UI::kTop, {70, 36}, {kLeft + 170, y - 40}, "100", 24);
+  Text& value = UI::CreateText(card, name + "Value", UI::kTop, {70, 36}, {kLeft + 192, y - 36}, "100", 24);
   value.alignment = TextAnchor::MiddleRight;
   auto& display = slider.gameObject().AddComponent<game::ToolKit_Slider_Value>();
   display.isMusic = isMusic;
@@ -85,10 +85,10 @@ void AddLevelSlider(GameObject& card, const std::string& name, const std::string
 }
 
 void AddSliders(MenuScene& m, GameObject& card) {
-  m.menu.volumeSlider = LabelledSlider(card, "VolumeSlider", "Volume", kLeft, -262, 1);
-  AddLevelSlider(card, "MusicSlider", "Music level", -346, true);
-  AddLevelSlider(card, "SoundSlider", "Effects level", -430, false);
-  m.menu.sensitivitySlider = LabelledSlider(card, "SensitivitySlider", "Look sensitivity", kRight, -346, 100);
+  m.menu.volumeSlider = LabelledSlider(card, "VolumeSlider", "Volume", kLeft, -240, 1);
+  AddLevelSlider(card, "MusicSlider", "Music level", -314, true);
+  AddLevelSlider(card, "SoundSlider", "Effects level", -388, false);
+  m.menu.sensitivitySlider = LabelledSlider(card, "SensitivitySlider", "Look sensitivity", kRight, -314, 100);
 }
 
 template <class Picker>
@@ -100,6 +100,7 @@ void AddPickerRow(MenuScene& m, GameObject& card, const std::string& prefix, con
   for (int i = 0; i < int(names.size()); ++i) {
     Button& button = look::Choice(row, prefix + std::to_string(i), UI::kLeft, {width, 60},
                                   {float(i) * (width + 8.0f), 0}, names[size_t(i)]);
+    if (Text* label = button.GetComponentInChildren<Text>(true)) label->fontSize = 21;
     button.onClick.Add(Ref<Picker>(picker), &Picker::ToolKit_Quality_Settings_Menu_Quality_Set_Btn, i);
     look::Clicks(button);
     (picker.*buttons).push_back(button.gameObject());
@@ -108,15 +109,15 @@ void AddPickerRow(MenuScene& m, GameObject& card, const std::string& prefix, con
 
 void AddPickers(MenuScene& m, GameObject& card) {
   Label(card, "QualityLabel", "Graphics", kRight, -92);
-  AddPickerRow(m, card, "Quality", AppServices::qualityNames(), -132,
+  AddPickerRow(m, card, "Quality", AppServices::qualityNames(), -130,
                &game::ToolKit_Quality::toolKit_Quality_Settings_Menu_Quality);
-  Label(card, "ControlsLabel", "Movement", kRight, -216);
-  AddPickerRow(m, card, "Controls", {"Joystick", "Arrows"}, -256,
+  Label(card, "ControlsLabel", "Movement", kRight, -210);
+  AddPickerRow(m, card, "Controls", {"Joystick", "Arrows"}, -248,
                &game::ToolKit_Controls::ToolKit_Controls_Settings_Menu_Quality);
 }
 
 void AddActions(MenuScene& m, GameObject& card) {
-  Button& removeAds = look::Secondary(card, "SettingsRemoveAdsButton", UI::kTop, {kColumn, 64}, {kRight, -440},
+  Button& removeAds = look::Secondary(card, "SettingsRemoveAdsButton", UI::kTop, {kColumn, 64}, {kRight, -400},
                                       "Remove ads");
   removeAds.onClick.Add(m.menuRef(), &MainMenu::RemoveAdsBtn);
   m.menu.RemoveAds2 = removeAds.gameObject();
@@ -136,7 +137,7 @@ void AddSettingsScreen(MenuScene& m) {
   GameObject& screen = look::Backdrop(m.canvas, "SettingsPanel", false, 0.55f);
   m.nav.toolKit_Main_Menu_Settings_Menu_Screen = screen;
   look::ScreenEvent(screen, Events::SettingScreen);
-  GameObject& card = look::Panel(screen, "SettingsCard", UI::kCenter, {1040, 620}, {}, true);
+  GameObject& card = look::Panel(screen, "SettingsCard", UI::kCenter, {1040, 580}, {0, -30}, true);
   look::Title(card, "SettingsTitle", "Settings", 24);
   AddSwitches(m, card);
   AddSliders(m, card);

@@ -103,6 +103,14 @@ void Switches(Button& button, GameObject& show, GameObject& hide) {
   });
 }
 
+void LabelAfterIcon(Button& button, float width) {
+  if (Transform* label = button.transform().Find("Text")) {
+    RectTransform& rt = RectTransform::Of(label->gameObject());
+    rt.sizeDelta.x -= width;
+    rt.anchoredPosition.x += width * 0.5f;
+  }
+}
+
 void Hides(Button& button, GameObject& screen) {
   Ref<GameObject> self(screen);
   button.onClick.Add([self] {

@@ -49,6 +49,8 @@ platform::Image& Coin(platform::GameObject& parent, const std::string& name, pla
 
 // Pressing `button` hides `hide` and then shows `show`.
 void Switches(platform::Button& button, platform::GameObject& show, platform::GameObject& hide);
+// Moves a button's label right of an icon `width` units wide at its left edge.
+void LabelAfterIcon(platform::Button& button, float width);
 // Pressing `button` hides `screen`.
 void Hides(platform::Button& button, platform::GameObject& screen);
 // The button click of the live toolbox, first in the button's list.

@@ -16,16 +16,17 @@ namespace {
 constexpr float kBack = 2.4f, kRight = 2.4f, kHeight = 2.6f;
 const Color kMoon{0.55f, 0.66f, 0.95f, 1.0f};
 
-void AddWindow(GameObject& room) {
-  GameObject& window = Models::Group(room.scene(), &room.transform(), "Window", {-0.6f, 1.45f, kBack - 0.07f});
+void AddWindow(GameObject& room, const Vector3& moonlit) {
+  // In front of the wall's inner face (kBack - 0.06), so the glass never fights with it.
+  GameObject& window = Models::Group(room.scene(), &room.transform(), "Window", {-0.6f, 1.45f, kBack - 0.1f});
   Material frame = Material::Solid(Palette::kSkirting, 0.2f);
-  Box(window, "Glass", {0, 0, 0.02f}, {0.9f, 1.1f, 0.02f}, Material::Emissive({0.05f, 0.07f, 0.12f, 1}, kMoon, 0.35f));
+  Box(window, "Glass", {0, 0, 0.03f}, {0.9f, 1.1f, 0.01f}, Material::Emissive({0.05f, 0.07f, 0.12f, 1}, kMoon, 0.35f));
   for (float x : {-0.46f, 0.0f, 0.46f}) Box(window, "Frame", {x, 0, 0}, {0.05f, 1.18f, 0.06f}, frame);
   for (float y : {-0.57f, 0.0f, 0.57f}) Box(window, "Frame", {0, y, 0}, {0.97f, 0.05f, 0.06f}, frame);
   Box(window, "Sill", {0, -0.62f, -0.06f}, {1.1f, 0.04f, 0.16f}, frame);
   // Moonlight falling in through the glass onto the floor.
   GameObject& moon = Models::Group(room.scene(), &window.transform(), "Moonlight", {0, 0.4f, -0.1f});
-  moon.transform().SetLocalEulerAngles({42, 180, 0});
+  moon.transform().SetRotation(Quaternion::LookRotation(moonlit - moon.transform().position()));
   Light& light = moon.AddComponent<Light>();
   light.type = LightType::Spot;
   light.color = kMoon;
@@ -35,18 +36,18 @@ void AddWindow(GameObject& room) {
 }
 }  // namespace
 
-GameObject& BuildNurseryCorner(Scene& scene) {
+GameObject& BuildNurseryCorner(Scene& scene, const Vector3& moonlit) {
   RenderSettings& look = RenderSettings::Of(scene);
   look.fogDensity = 0.16f;
   look.ambientLight = {0.045f, 0.05f, 0.075f, 1.0f};
   GameObject& room = Models::Group(scene, nullptr, "NurseryCorner");
   Box(room, "Floor", {0, -0.05f, 0}, {9, 0.1f, 9}, Material::Solid(Palette::kFloorWood, 0.25f));
-  Models::Part(room, "Rug", PrimitiveType::Cylinder, {0.3f, 0.006f, 0.9f}, {2.2f, 0.005f, 1.6f},
-       Material::Solid(Palette::kPastelBlue, 0.02f));
+  Models::Part(room, "Rug", PrimitiveType::Cylinder, {0.3f, 0.006f, 1.0f}, {1.8f, 0.005f, 1.3f},
+       Material::Solid({0.36f, 0.42f, 0.52f, 1}, 0.0f));
   Box(room, "Ceiling", {0, kHeight + 0.05f, 0}, {9, 0.1f, 9}, Material::Solid(Palette::kCeiling, 0.0f));
   Models::Wall(scene, &room.transform(), {-4.5f, 0, kBack}, {kRight, 0, kBack}, kHeight, 0.12f, Palette::kNurseryWall);
   Models::Wall(scene, &room.transform(), {kRight, 0, -4.5f}, {kRight, 0, kBack}, kHeight, 0.12f, Palette::kNurseryWall);
-  AddWindow(room);
+  AddWindow(room, moonlit);
   return room;
 }
 

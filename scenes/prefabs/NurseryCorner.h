@@ -2,7 +2,9 @@
 // The dim nursery corner the start and menu scenes are seen against: a wooden floor with a rug,
 // two pale walls with skirting, a night window with cold moonlight falling in, and thick fog
 // where the room opens into the dark house. The back wall runs along z = 2.4, the right wall
-// along x = 2.4; furniture is the caller's.
+// along x = 2.4; furniture is the caller's. The moonlight falls on `moonlit`, a floor-level point.
+#include "platform/core/Math.h"
+
 namespace platform {
 class GameObject;
 class Scene;
@@ -10,6 +12,6 @@ class Scene;
 
 namespace scenes {
 
-platform::GameObject& BuildNurseryCorner(platform::Scene& scene);
+platform::GameObject& BuildNurseryCorner(platform::Scene& scene, const platform::Vector3& moonlit);
 
 }  // namespace scenes

@@ -23,7 +23,7 @@ namespace {
 // The baby asleep in its crib by the window, with the lamp left on: what the player leaves
 // behind when the splash hands over.
 void AddNursery(Scene& scene) {
-  BuildNurseryCorner(scene);
+  BuildNurseryCorner(scene, {-0.3f, 0.5f, 1.5f});
   GameObject& crib = Models::Crib(scene);
   crib.transform().SetPosition({-0.5f, 0, 1.75f});
   GameObject& baby = Models::Baby(scene, &crib.transform());
