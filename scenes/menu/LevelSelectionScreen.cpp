@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/TimedFill.h"
+#include "scenes/menu/VisibilityEvents.h"
 #include "scenes/prefabs/Look.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
@@ -67,8 +68,11 @@ void AddRewardedCoins(GameObject& card, LevelSelection& screen) {
   look::Clicks(button);
 }
 
-GameObject& AddLoadingPanel(GameObject& overlay) {
-  GameObject& panel = look::Backdrop(overlay, "LevelLoadingPanel", false, 0.94f);
+GameObject& AddLoadingPanel(MenuScene& m) {
+  GameObject& panel = look::Backdrop(m.overlay, "LevelLoadingPanel", false, 0.94f);
+  // The lullaby plays on the surviving music object: it must not follow the player into the house.
+  panel.AddComponent<VisibilityEvents>().onShown.Add(Ref<game::ToolKit_SoundManager>(m.kit.soundManager),
+                                                      &game::ToolKit_SoundManager::Sound_Manager_Stop_Music);
   look::Title(panel, "LevelLoadingTitle", "The night begins", 290, 48);
   look::Body(panel, "LevelLoadingTip", "Listen for footsteps. Close the doors behind you.", 370, 900, 40, 26);
   auto& fill = panel.AddComponent<TimedFill>();
@@ -96,7 +100,7 @@ GameObject& AddLevelSelection(MenuScene& m) {
   BackToMenu(m, back, panel);
   look::Secondary(card, "UnlockAllButton", UI::kBottomRight, {240, look::kButtonHeight}, {-32, 28}, "Unlock all")
       .onClick.Add(Ref<LevelSelection>(screen), &LevelSelection::UnlockAllLevels);
-  screen.loadingPanel = AddLoadingPanel(m.overlay);
+  screen.loadingPanel = AddLoadingPanel(m);
   screen.AdWAitPanel = AdWaitPanel(m.overlay, "LevelAdWaitPanel");
   return panel;
 }

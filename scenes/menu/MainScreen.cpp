@@ -7,11 +7,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ads/GuardedAdCalls.h"
 #include "gamecontrol/SceneRefs.h"
 #include "scenes/menu/CoinCounter.h"
 #include "scenes/menu/DimmedLabel.h"
 #include "scenes/menu/MenuParts.h"
-#include "scenes/menu/MrecWhileShown.h"
+#include "scenes/menu/VisibilityEvents.h"
 #include "scenes/prefabs/Look.h"
 #include "toolkit/ToolKitBuildSettings.h"
 
@@ -86,7 +87,10 @@ void AddMainScreen(MenuScene& m, GameObject& levels) {
   m.menu.MenuPanal = screen;
   m.nav.toolKit_Main_Menu_Main_Menu_Screen = screen;
   look::ScreenEvent(screen, Events::MenuScreen);
-  screen.AddComponent<MrecWhileShown>();
+  // The medium rectangle belongs to the main screen, never over the screens opened from it.
+  auto& mrec = screen.AddComponent<VisibilityEvents>();
+  mrec.onShown.Add(game::guarded::Applovin_Show_MREC_Ad);
+  mrec.onHidden.Add(game::guarded::Applovin_Hide_MREC_Ad);
   GameObject& card = look::Panel(screen, "MenuCard", UI::kLeft, {420, 660}, {48, 0}, true);
   look::Title(card, "MenuTitle", "Nightsitter", 28, 52);
   look::Body(card, "MenuTagline", "The parents are out. Something is in.", 104, 380, 32, 22);

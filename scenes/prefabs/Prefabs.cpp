@@ -16,7 +16,7 @@ constexpr int kPopupOrder = 60;
 
 GameObject& BuildNoVideo(Scene& scene) {
   GameObject& root = UI::CreateCanvas(scene, "NoVideo", kPopupOrder);
-  GameObject& backdrop = look::Backdrop(root, "NoVideoBackdrop", true);
+  GameObject& backdrop = look::Backdrop(root, "NoVideoBackdrop", true, 0.72f);
   GameObject& card = look::Panel(backdrop, "NoVideoPanel", UI::kCenter, {620, 320}, {}, true);
   look::Title(card, "NoVideoTitle", "No video right now", 28);
   look::Body(card, "NoVideoText", "There is no video to watch at the moment. Please try again in a little while.",

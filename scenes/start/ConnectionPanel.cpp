@@ -57,7 +57,7 @@ void AddConnectionGate(Scene& scene) {
   root.AddComponent<Canvas>().sortOrder = kGateOrder;
   GameObject& panel = *gate->popupPanel;
   RectTransform::Of(panel).Stretch();
-  panel.AddComponent<Image>().color = {0.01f, 0.012f, 0.02f, 0.8f};
+  panel.AddComponent<Image>().color = {0.01f, 0.012f, 0.02f, 0.88f};
   GameObject& card = look::Panel(panel, "NoInternetCard", UI::kCenter, {660, 380}, {}, true);
   look::Title(card, "NoInternetTitle", "No connection", 32);
   look::Body(card, "NoInternetText",
