@@ -4,8 +4,10 @@ namespace scenes {
 
 void DimmedLabel::Update() {
   platform::Button* b = button.Get();
-  platform::Text* text = label.Get();
-  if (b && text) text->color.a = b->interactable ? 1.0f : 0.35f;
+  platform::GameObject* l = lock.Get();
+  bool dim = (b && !b->interactable) || (l && l->activeSelf());
+  for (const platform::Ref<platform::Text>& label : labels)
+    if (platform::Text* text = label.Get()) text->color.a = dim ? 0.35f : 1.0f;
 }
 
 }  // namespace scenes

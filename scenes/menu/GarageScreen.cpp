@@ -59,7 +59,8 @@ void AddPortrait(GameObject& card, const Sitter& sitter, int index) {
   UI::CreateImage(portrait, "Hair", UI::kTop, {112, 112}, {0, -20},
                   Sprites::Circle("sitter hair " + id, 112, Palette::kDarkWood))
       .raycastTarget = false;
-  UI::CreateImage(portrait, "Head", UI::kTop, {96, 96}, {0, -34}, Sprites::Circle("sitter head " + id, 96, Palette::kSkin))
+  UI::CreateImage(portrait, "Head", UI::kTop, {96, 96}, {0, -34},
+                  Sprites::Circle("sitter head " + id, 96, Palette::kSkin))
       .raycastTarget = false;
   Text& name = UI::CreateText(portrait, "Name", UI::kBottom, {kCardSize.x, 44}, {0, 0}, sitter.name, 32);
   name.fontStyle = FontStyle::Bold;

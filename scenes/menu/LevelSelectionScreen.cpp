@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/menu/DimmedLabel.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/TimedFill.h"
 #include "scenes/menu/VisibilityEvents.h"
@@ -50,6 +51,9 @@ GameObject& AddLevelButton(GameObject& row, LevelSelection& screen, int index) {
   number.raycastTarget = false;
   Text& title = UI::CreateText(backing.gameObject(), "Name", UI::kBottom, {170, 64}, {0, 14}, kNights[index], 22);
   title.raycastTarget = false;
+  auto& dim = backing.gameObject().AddComponent<DimmedLabel>();
+  dim.lock = lock.gameObject();
+  dim.labels = {number, title};
   button.onClick.Add(Ref<LevelSelection>(screen), &LevelSelection::selectLevel, index);
   look::Clicks(button);
   return backing.gameObject();

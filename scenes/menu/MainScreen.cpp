@@ -2,13 +2,13 @@
 // the bottom right. The room stays in view on the right.
 #include <string>
 
+#include "ads/GuardedAdCalls.h"
+#include "gamecontrol/SceneRefs.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ads/GuardedAdCalls.h"
-#include "gamecontrol/SceneRefs.h"
 #include "scenes/menu/CoinCounter.h"
 #include "scenes/menu/DimmedLabel.h"
 #include "scenes/menu/MenuParts.h"
@@ -45,7 +45,7 @@ void AddPlayButtons(MenuScene& m, Column& c, GameObject& screen) {
   m.menu.continueButton = resume;
   auto& dim = resume.gameObject().AddComponent<DimmedLabel>();
   dim.button = resume;
-  dim.label = resume.GetComponentInChildren<Text>(true);
+  dim.labels.push_back(resume.GetComponentInChildren<Text>(true));
   Button& fresh = look::Primary(c.card, "NewGameButton", UI::kTop, kWide, c.Next(), "New game");
   fresh.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);
   fresh.onClick.Add(m.menuRef(), &MainMenu::StartGame, 0);

@@ -66,6 +66,7 @@ void AddMenuRoom(MenuScene& m) {
   BuildNurseryCorner(m.scene, kChair + Vector3(0, 0.6f, 0));
   GameObject& crib = Models::Crib(m.scene);
   crib.transform().SetPosition({-0.8f, 0, 1.85f});
+  AddMobile(m.scene, {-0.8f, 0, 1.85f});
   m.menu.doll = AddDoll(m.scene);
   m.menu.blinklight = AddFailingLamp(m.scene);
   m.menu.horrorlight = AddHorrorLight(m.scene);

@@ -34,7 +34,28 @@ void AddWindow(GameObject& room, const Vector3& moonlit) {
   light.range = 6.0f;
   light.spotAngle = 55.0f;
 }
+// A small framed picture of pale hills, right of the window.
+void AddPicture(GameObject& room) {
+  GameObject& frame = Models::Group(room.scene(), &room.transform(), "Picture", {0.55f, 1.6f, kBack - 0.08f});
+  Box(frame, "Frame", {0, 0, 0}, {0.5f, 0.4f, 0.03f}, Material::Solid(Palette::kPaleWood, 0.2f));
+  Box(frame, "Sky", {0, 0.04f, -0.02f}, {0.42f, 0.24f, 0.01f}, Material::Solid(Palette::kPastelBlue, 0.05f));
+  Box(frame, "Hills", {0, -0.1f, -0.02f}, {0.42f, 0.1f, 0.012f}, Material::Solid(Palette::kPastelMint, 0.05f));
+}
 }  // namespace
+
+GameObject& AddMobile(Scene& scene, const Vector3& over) {
+  GameObject& mobile = Models::Group(scene, nullptr, "Mobile", {over.x, kHeight, over.z});
+  Material string = Material::Solid(Palette::kSkirting, 0.1f);
+  Rod(mobile, "Cord", {0, -0.4f, 0}, 0.006f, 0.8f, string);
+  Rod(mobile, "Bar", {0, -0.8f, 0}, 0.008f, 0.5f, string, {0, 0, 90});
+  const Color colours[] = {Palette::kPastelPink, Palette::kPastelCream, Palette::kPastelMint};
+  for (int i = 0; i < 3; ++i) {
+    float x = -0.22f + 0.22f * float(i), drop = 0.12f + 0.05f * float(i % 2);
+    Rod(mobile, "Thread", {x, -0.8f - drop * 0.5f, 0}, 0.003f, drop, string);
+    Ball(mobile, "Toy", {x, -0.84f - drop, 0}, {0.08f, 0.08f, 0.08f}, Material::Solid(colours[i], 0.3f));
+  }
+  return mobile;
+}
 
 GameObject& BuildNurseryCorner(Scene& scene, const Vector3& moonlit) {
   RenderSettings& look = RenderSettings::Of(scene);
@@ -48,6 +69,7 @@ GameObject& BuildNurseryCorner(Scene& scene, const Vector3& moonlit) {
   Models::Wall(scene, &room.transform(), {-4.5f, 0, kBack}, {kRight, 0, kBack}, kHeight, 0.12f, Palette::kNurseryWall);
   Models::Wall(scene, &room.transform(), {kRight, 0, -4.5f}, {kRight, 0, kBack}, kHeight, 0.12f, Palette::kNurseryWall);
   AddWindow(room, moonlit);
+  AddPicture(room);
   return room;
 }
 

@@ -13,5 +13,7 @@ class Scene;
 namespace scenes {
 
 platform::GameObject& BuildNurseryCorner(platform::Scene& scene, const platform::Vector3& moonlit);
+// A baby's mobile hanging from the ceiling over the floor point `over` (a crib's centre).
+platform::GameObject& AddMobile(platform::Scene& scene, const platform::Vector3& over);
 
 }  // namespace scenes

@@ -26,6 +26,7 @@ void AddNursery(Scene& scene) {
   BuildNurseryCorner(scene, {-0.3f, 0.5f, 1.5f});
   GameObject& crib = Models::Crib(scene);
   crib.transform().SetPosition({-0.5f, 0, 1.75f});
+  AddMobile(scene, {-0.5f, 0, 1.75f});
   GameObject& baby = Models::Baby(scene, &crib.transform());
   baby.transform().SetLocalPosition({0.1f, 0.5f, 0});
   baby.transform().SetLocalEulerAngles({0, 170, 0});
