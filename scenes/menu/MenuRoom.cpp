@@ -34,11 +34,14 @@ GameObject& AddFailingLamp(Scene& scene) {
   table.transform().SetEulerAngles({0, 180, 0});
   GameObject& lamp = Models::TableLamp(scene, &table.transform());
   lamp.transform().SetLocalPosition({0.22f, 0.95f, 0.05f});
-  GameObject& light = lamp.transform().Find("Light")->gameObject();
+  Transform* bulb = lamp.transform().Find("Light");
+  if (!bulb) return lamp;  // a lamp without its light child: it stays as it is, steady
+  GameObject& light = bulb->gameObject();
   light.name = "blinklight";
   auto& flicker = light.AddComponent<LampFlicker>();
   flicker.bulb = light.GetComponent<Light>();
-  flicker.shade = lamp.transform().Find("Shade")->gameObject().GetComponent<MeshRenderer>();
+  if (Transform* shade = lamp.transform().Find("Shade"))
+    flicker.shade = shade->gameObject().GetComponent<MeshRenderer>();
   return light;
 }
 
