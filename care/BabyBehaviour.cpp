@@ -1,6 +1,6 @@
 #include "care/BabyBehaviour.h"
 
-#include "gamecontrol/GameControll.h"
+#include "care/CareReport.h"
 #include "gamecontrol/SceneRefs.h"
 #include "platform/core/Log.h"
 
@@ -8,29 +8,18 @@ namespace game {
 
 using namespace platform;
 
-namespace {
-void Report(TaskState state) {
-  GameControll* controller = GameControll::instance.Get();
-  if (!controller) {
-    Debug::LogWarning(std::string("no game controller to report ") + TaskStateName(state) + " to");
-    return;
-  }
-  controller->currentState = state;
-  controller->TaskCheck();
-}
-}  // namespace
-
 void BabyBehaviour::Feeder() {
   Debug::Log("hitted");
   if (hunger != HungerState::isbabyhungry) return;
   hunger = HungerState::isbabyFeed;
-  Report(TaskState::feed);
-  // Feeding always makes the baby dirty a second later, whatever the current task.
-  StartRoutine(HugDia());
+  ReportTask(TaskState::feed);
+  // Feeding always makes the baby dirty a second later, whatever the current task. A timed
+  // call rather than a routine: the baby may be hidden by a vanish within that second, which
+  // would stop a routine and leave the nappy task impossible.
+  InvokeLater([this] { HugDia(); }, 1.0f);
 }
 
-Routine BabyBehaviour::HugDia() {
-  co_await WaitSeconds(1);
+void BabyBehaviour::HugDia() {
   clean = CleanState::isbabydirty;
   SetShown(DirtyParticles, true);
 }
@@ -39,7 +28,7 @@ void BabyBehaviour::Nanppy() {
   Debug::Log("hitted");
   if (clean != CleanState::isbabydirty) return;
   clean = CleanState::isbabypampered;
-  Report(TaskState::clean);
+  ReportTask(TaskState::clean);
   SetShown(DirtyParticles, false);
 }
 

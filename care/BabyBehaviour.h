@@ -24,7 +24,7 @@ class BabyBehaviour : public platform::Component {
   void Nanppy();
 
  private:
-  platform::Routine HugDia();
+  void HugDia();
 };
 
 }  // namespace game

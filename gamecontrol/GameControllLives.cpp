@@ -70,6 +70,14 @@ void GameControll::Respawn() {
     return;
   }
   if (Transform* spawn = playerSpawnPoint.Get()) p->transform().SetPositionAndRotation(spawn->position(), spawn->rotation());
+  // Caught in a bed or a chest, the player comes back out of it: left "hidden", the enemy could
+  // never see the player again.
+  if (p->hidePlace) {
+    p->hidePlace = nullptr;
+    p->clampByY = false;
+    p->clampXaxis = {-90, 90};
+    p->Hide(0);
+  }
   p->locked = false;
   p->lockedMovement = false;
   if (Transform* camera = p->cameraTransform.Get()) camera->SetLocalRotation(Quaternion::identity());

@@ -30,6 +30,10 @@ class Door : public platform::Component {
   void UpdateState();
   // After a saved game restored the fields.
   void LoadState();
+
+ private:
+  void PlaySound(const platform::ClipRef& clip) const;
+  void PlayAnimation(const std::string& name);
 };
 
 // One side of a door: what the interaction ray and the enemy's door ray hit.

@@ -1,6 +1,8 @@
 #pragma once
 // The interaction ray of the player's view: prompts for the object in view and, on "Interact",
 // hands the object to whatever knows what to do with it.
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -12,6 +14,7 @@ class Text;
 namespace game {
 
 class Inventory;
+class ItemInfo;
 class PlayerController;
 
 class Interact : public platform::Component {
@@ -29,6 +32,21 @@ class Interact : public platform::Component {
   void Update() override;
   // The object on the ray if it carries the interaction tag, else none.
   platform::GameObject* RayCastCheck();
+
+ private:
+  // The tagged object in view with its info, or none; a tagged object without info counts as
+  // nothing (warned once per object).
+  platform::GameObject* ObjectInView(ItemInfo*& info);
+  void ShowNothingInView(Inventory& hand);
+  void ShowPrompts(Inventory& hand, const std::string& name);
+  void InteractWith(Inventory& hand, platform::GameObject& seen, const ItemInfo& info);
+  void ShowClue(const ItemInfo& info);
+  void PickUp(Inventory& hand, platform::GameObject& seen);
+  void UseLock(Inventory& hand, platform::GameObject& seen, const ItemInfo& info);
+  void UseDoor(Inventory& hand, platform::GameObject& seen);
+  void UseHolder(Inventory& hand, platform::GameObject& seen, const ItemInfo& info);
+
+  std::set<uint64_t> warnedWithoutInfo_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "care/BabyBehaviour.h"
 #include "gamecontrol/GameControll.h"
 #include "gamecontrol/SceneRefs.h"
+#include "interaction/GuidedTurn.h"
 #include "interaction/Item.h"
 #include "interaction/ItemsDatabase.h"
 #include "platform/animation/Animation.h"
@@ -35,6 +36,13 @@ void Report(GameControll& controller, TaskState state) {
 void DisableCollider(const Ref<Collider>& collider) {
   if (Collider* c = collider.Get()) c->SetEnabled(false);
 }
+
+// Guided turns after a pick-up skip the first task and the task after a vanish.
+bool FollowsATaskWithoutVanish(const GameControll& controller) {
+  if (controller.currentTask == 0) return false;
+  const Tasks* previous = controller.Levelmanger.Find(controller.levelNumber, controller.currentTask - 1);
+  return previous && !previous->babyVanish;
+}
 }  // namespace
 
 void Inventory::Awake() {
@@ -56,7 +64,8 @@ void Inventory::AddItem(int32_t ID, GameObject& ItemGO) {
   int hand = record >= 0 ? database->Items[record].handPosID : -1;
   if (hand < 0 || hand >= int(handsPos.size()) || !handsPos[hand]) {
     // Without a record there is no hand anchor to hold the item in.
-    Debug::LogWarning("cannot pick up " + ItemGO.name + ": item id " + std::to_string(ID) + " has no hand in the item table");
+    Debug::LogWarning("cannot pick up " + ItemGO.name + ": item id " + std::to_string(ID) +
+                      " has no hand in the item table");
     return;
   }
   CurrentItemID = ID;
@@ -71,35 +80,31 @@ void Inventory::AddItem(int32_t ID, GameObject& ItemGO) {
   SetDropIcon(DropButton, true);
 
   GameControll* controller = GameControll::instance.Get();
-  if (ItemGO.GetComponent<BabyBehaviour>() && controller) PickUpBaby();
+  if (BabyBehaviour* baby = ItemGO.GetComponent<BabyBehaviour>()) PickUpBaby(*baby, controller);
   Item* item = ItemGO.GetComponent<Item>();
   if (item && item->itemID == 5 && controller) {
     SetShown(controller->Task2arrow, false);
     SetShown(controller->Task2arrow2, true);
-    const Tasks* previous = controller->Levelmanger.Find(controller->levelNumber, controller->currentTask - 1);
-    if (controller->Task2Rot && controller->currentTask != 0 && previous && !previous->babyVanish)
-      GuidedTurn(controller->Task2Rot, true);
+    if (controller->Task2Rot && FollowsATaskWithoutVanish(*controller)) GuidedTurn(controller->Task2Rot, true);
   }
   if (item && item->PlacedOnSpot) item->PlacedOnSpot = false;
 }
 
-void Inventory::PickUpBaby() {
-  GameControll& controller = *GameControll::instance;
-  SetShown(controller.babyNavigation, false);
-  SetShown(controller.findTheBabyTxt, false);
-  if (BabyBehaviour* baby = CurrentItem->GetComponent<BabyBehaviour>()) {
-    baby->babySit = false;
-    baby->babySleep = false;
+void Inventory::PickUpBaby(BabyBehaviour& baby, GameControll* controller) {
+  if (controller) {
+    SetShown(controller->babyNavigation, false);
+    SetShown(controller->findTheBabyTxt, false);
   }
+  baby.babySit = false;
+  baby.babySleep = false;
   Debug::Log("Baby Picked up");
-  SetShown(controller.Task1arrow, false);
-  SetShown(controller.Task1arrow2, true);
-  if (controller.Task1Rot && controller.levelNumber != 2) GuidedTurn(controller.Task1Rot, false);
-  const Tasks* previous = controller.Levelmanger.Find(controller.levelNumber, controller.currentTask - 1);
-  if (controller.currentTask != 0 && previous && !previous->babyVanish) {
-    if (controller.currentTask == 2 && controller.Task3Rot) GuidedTurn(controller.Task3Rot, false);
-    if (controller.currentTask == 3 && controller.Task4Rot) GuidedTurn(controller.Task4Rot, false);
-  }
+  if (!controller) return;
+  SetShown(controller->Task1arrow, false);
+  SetShown(controller->Task1arrow2, true);
+  if (controller->Task1Rot && controller->levelNumber != 2) GuidedTurn(controller->Task1Rot, false);
+  if (!FollowsATaskWithoutVanish(*controller)) return;
+  if (controller->currentTask == 2 && controller->Task3Rot) GuidedTurn(controller->Task3Rot, false);
+  if (controller->currentTask == 3 && controller->Task4Rot) GuidedTurn(controller->Task4Rot, false);
 }
 
 void Inventory::GuidedTurn(Ref<Transform>& guide, bool worldRotation) {
@@ -107,19 +112,21 @@ void Inventory::GuidedTurn(Ref<Transform>& guide, bool worldRotation) {
   PlayerController* player = controller ? controller->player.Get() : nullptr;
   Transform* target = guide.Get();
   if (!player || !target) return;
-  Transform& body = player->transform();
-  Vector3 position(target->position().x, body.position().y, target->position().z);
-  Tween::LocalMove(body, position, 1.0f);
   // The guide is used once: it is cleared when the turn completes.
   Ref<Transform>* slot = &guide;
   Ref<GameControll> owner(controller);
-  auto clear = [owner, slot] {
+  TurnBodyTowards(player->transform(), *target, worldRotation).OnComplete([owner, slot] {
     if (owner) *slot = nullptr;
-  };
-  if (worldRotation)
-    Tween::Rotate(body, target->eulerAngles(), 1.0f).OnComplete(clear);
-  else
-    Tween::LocalRotate(body, target->eulerAngles(), 1.0f).OnComplete(clear);
+  });
+}
+
+void Inventory::Throw(GameObject& object) {
+  Camera* view = cam.Get();
+  if (!view) {
+    ReportMissing(*this, "cam");
+    return;
+  }
+  if (Rigidbody* body = object.GetComponent<Rigidbody>()) body->AddForce(view->transform().forward() * 100.0f);
 }
 
 void Inventory::DropItem() { DropingItems(); }
@@ -137,7 +144,7 @@ void Inventory::DropingItems() {
     DropBaby(*held);
   } else if (held->name == "feeder" || held->name == "Nappy") {
     held->SetActive(false);
-    if (Rigidbody* body = held->GetComponent<Rigidbody>(); body && cam) body->AddForce(cam->transform().forward() * 100.0f);
+    Throw(*held);
     BabyBehaviour* babyState = controller ? controller->BabyObj.Get() : nullptr;
     if (babyState) {
       if (held->name == "feeder")
@@ -146,8 +153,8 @@ void Inventory::DropingItems() {
         babyState->Nanppy();
     }
     Debug::Log(held->name);
-  } else if (Rigidbody* body = held->GetComponent<Rigidbody>(); body && cam) {
-    body->AddForce(cam->transform().forward() * 100.0f);
+  } else {
+    Throw(*held);
   }
 
   SetDropIcon(DropButton, false);

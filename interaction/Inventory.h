@@ -12,6 +12,8 @@ class Image;
 
 namespace game {
 
+class BabyBehaviour;
+class GameControll;
 class Interact;
 class ItemsDatabase;
 
@@ -45,8 +47,10 @@ class Inventory : public platform::Component {
 
  private:
   void GuidedTurn(platform::Ref<platform::Transform>& guide, bool worldRotation);
-  void PickUpBaby();
+  void PickUpBaby(BabyBehaviour& baby, GameControll* controller);
   void DropBaby(platform::GameObject& baby);
+  // 100 along the camera's forward: what a dropped item gets.
+  void Throw(platform::GameObject& object);
 };
 
 }  // namespace game

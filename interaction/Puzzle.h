@@ -1,5 +1,6 @@
 #pragma once
 // A sliding-tile puzzle of PuzzleBlock tiles; fires its event list once when solved.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/EventList.h"
@@ -16,11 +17,18 @@ class Puzzle : public platform::Component {
   platform::EventList SolvedEvent;
   bool randomize = false;
   bool activated = false;
+  uint32_t shuffleSeed = 7391u;  // the start shuffle is the same on every run
 
   void Start() override;
   void MovePuzzle(PuzzleBlock& block);
   bool CheckBlocks() const;
   void LoadState();
+
+ private:
+  bool IsNextToEmpty(const PuzzleBlock& block) const;
+  void SwapWithEmpty(PuzzleBlock& block);
+  void Shuffle();
+  void FireIfSolved();
 };
 
 class PuzzleBlock : public platform::Component {

@@ -94,3 +94,34 @@ TEST_F(LivesTest, TwoOverlappingCatchesRunTwoSequences) {
 }
 
 }  // namespace
+
+namespace {
+
+class RespawnFromHidingTest : public testing_support::GameplayTest {};
+
+TEST_F(RespawnFromHidingTest, APlayerCaughtInAHidingPlaceRespawnsOutOfIt) {
+  PlayerPrefs::SetInt(game::keys::k1stTime, 1);
+  Ref<game::HidePlace> bed;
+  auto g = BuildGameplay([&bed](Scene& s, testing_support::Gameplay& gp) {
+    gp.controller->Levelmanger.levelData.resize(1);
+    gp.controller->Levelmanger.levelData[0].tasks = testing_support::TasksOf(s, {game::TaskState::feed});
+    GameObject& enter = s.CreateObject("BedEnter");
+    enter.transform().SetPosition({6, 0.6f, 6});
+    GameObject& place = s.CreateObject("Bed");
+    bed = place.AddComponent<game::HidePlace>();
+    bed->enterPlace = enter.transform();
+    bed->outPlace = enter.transform();
+    bed->clampCameraY = {-20, 20};
+  });
+  engine->RunSeconds(3.2);
+  bed->Interact();
+  g.player->CatchPlayer(3, "BedHit");
+  engine->RunSeconds(4.6 + 3.1);
+  EXPECT_FALSE(g.player->locked);
+  EXPECT_FALSE(g.player->hidePlace) << "no longer hidden, so the enemy sees the player again";
+  EXPECT_FALSE(g.player->clampByY);
+  EXPECT_FLOAT_EQ(g.player->clampXaxis.min, -90.0f);
+  EXPECT_FALSE(g.player->lockedMovement);
+}
+
+}  // namespace

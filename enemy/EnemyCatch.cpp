@@ -1,0 +1,112 @@
+// The catch: both turn to face each other and the enemy strikes, in the open or in a chest;
+// a bed is struck where it stands. The player's side of each step is PlayerController::CatchPlayer.
+#include "enemy/Enemy.h"
+#include "enemy/IKControl.h"
+#include "gamecontrol/SceneRefs.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "player/PlayerController.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+// A rotation that looks along the horizontal part of `direction`.
+Quaternion LookFlat(const Vector3& direction) { return Quaternion::LookRotation({direction.x, 0, direction.z}); }
+
+void Turn(Transform& t, const Quaternion& target, float maxDegrees) {
+  t.SetRotation(Quaternion::RotateTowards(t.rotation(), target, maxDegrees));
+}
+}  // namespace
+
+void Enemy::CatchingPlayer() {
+  PlayerController* p = player.Get();
+  if (!p) return;
+  if (catchPlayerState == 0 && seePlayer && p->canBeCatchen &&
+      Vector3::Distance(transform().position(), p->transform().position()) <= catchDistance)
+    StartCatch(*p);
+  // A chest found in state 3 turns into state 1 here and goes on next frame.
+  if (catchPlayerState == 1) TurnToStrike(*p);
+  else if (catchPlayerState == 3) AttackHidePlace(*p);
+}
+
+void Enemy::StartCatch(PlayerController& p) {
+  if (catchSound) AudioSource::PlayClipAtPoint(catchSound, transform().position());
+  p.CatchPlayer(1, "");
+  catchPlayerState = 1;
+  if (NavMeshAgent* a = agent.Get()) a->SetEnabled(false);
+}
+
+void Enemy::TurnToStrike(PlayerController& p) {
+  Transform* camera = p.cameraTransform.Get();
+  Transform* h = head.Get();
+  if (!camera || !h) {
+    if (!camera) ReportMissing(p, "cameraTransform");
+    return;
+  }
+  Transform& body = p.transform();
+  float step = playerLookSpeed * Time::deltaTime();
+  Quaternion toHead = Quaternion::LookRotation(h->position() - camera->position());
+  Turn(*camera, toHead, step);
+  Quaternion enemyFacing = LookFlat(body.position() - transform().position());
+  Turn(transform(), enemyFacing, step);
+  Quaternion bodyFacing = LookFlat(transform().position() - body.position());
+  Turn(body, bodyFacing, step);
+  if (Quaternion::Angle(camera->rotation(), toHead) > 4.0f) return;
+
+  transform().SetRotation(enemyFacing);
+  body.SetRotation(bodyFacing);
+  camera->SetRotation(Quaternion::LookRotation(h->position() - camera->position()));
+  if (Animator* anim = animator.Get()) {
+    anim->SetInteger("HitID", 0);
+    anim->SetTrigger("HitPlayer");
+  }
+  catchPlayerState = 2;
+  p.CatchPlayer(2, "");
+}
+
+void Enemy::AttackHidePlace(PlayerController& p) {
+  StopAllRoutines();
+  HidePlace* place = playerHidePlace.Get();
+  if (!place || p.hidePlace != place) {
+    EnableAgent();
+    playerHidePlace = nullptr;
+    catchPlayerState = 0;
+    return;
+  }
+  if (place->hidePlaceType == HidePlaceType::chest) {
+    StartCatch(p);
+    if (Animation* lid = place->hidePlaceAnimation.Get()) lid->Play(place->hidePlaceUnhideAnimationName);
+    return;
+  }
+  if (IKControl* ik = GetComponent<IKControl>()) ik->ikActive = true;
+  if (Transform* spot = place->enemyPosition.Get())
+    transform().SetPositionAndRotation(spot->position(), spot->rotation());
+  Quaternion facing = LookFlat(transform().position() - p.transform().position());
+  p.transform().SetRotation(facing);
+  if (Transform* camera = p.cameraTransform.Get()) camera->SetRotation(facing);
+  if (Animator* anim = animator.Get()) {
+    anim->SetInteger("HitID", place->enemyAnimationState);
+    anim->SetTrigger("HitPlayer");
+  }
+  p.CatchPlayer(3, place->cameraAnimationName);
+  catchPlayerState = 4;
+}
+
+void Enemy::PlayAnimationSound() {
+  if (hitSound) AudioSource::PlayClipAtPoint(hitSound, transform().position());
+  if (PlayerController* p = player.Get()) p->CatchPlayer(4, "");
+}
+
+void Enemy::RestartEnemyStats() {
+  StopAllRoutines();
+  if (IKControl* ik = GetComponent<IKControl>()) ik->ikActive = false;
+  EnableAgent();
+  catchPlayerState = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "frontend/ToolKit_Privacy_Policy.h"
+
+#include "gamecontrol/PrefKeys.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefs.h"
+
+namespace game {
+
+using namespace platform;
+
+void ToolKit_Privacy_Policy::Start() {
+  gameObject().SetActive(PlayerPrefs::GetInt(keys::kPrivacyPolicyAccepted) != 1);
+}
+
+void ToolKit_Privacy_Policy::ToolKit_Splash_Privay_Policy_Accept_Btn() {
+  PlayerPrefs::SetInt(keys::kPrivacyPolicyAccepted, 1);
+  gameObject().SetActive(false);
+}
+
+void ToolKit_Privacy_Policy::ToolKit_Splash_Privay_Policy_Decline_Btn() { Application::Quit(); }
+
+}  // namespace game

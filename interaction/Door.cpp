@@ -1,0 +1,83 @@
+#include "interaction/Door.h"
+
+#include "gamecontrol/GameControll.h"
+#include "gamecontrol/SceneRefs.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+void ShowLockedMessage() {
+  GameControll* controller = GameControll::instance.Get();
+  if (!controller) return;
+  SetShown(controller->infoBar, true);
+  if (Text* bar = controller->infoBarTxt.Get()) bar->text = "Door is Locked!!";
+}
+}  // namespace
+
+void Door::PlaySound(const ClipRef& clip) const {
+  if (clip) AudioSource::PlayClipAtPoint(clip, transform().position());
+}
+
+void Door::PlayAnimation(const std::string& name) {
+  if (Animation* animation = animationDoor.Get())
+    animation->Play(name);
+  else
+    ReportMissing(*this, "animationDoor");
+}
+
+void Door::InteractDoor(int sideID) {
+  if (Animation* animation = animationDoor.Get(); animation && animation->isPlaying()) return;
+  if (locked || locksCount != 0) {
+    PlaySound(tryOpenSound);
+    PlayAnimation(tryOpenName);
+    ShowLockedMessage();
+  } else if (state != 0) {
+    PlaySound(closeSound);
+    // Closes the way it was opened, whichever side the player stands on now.
+    PlayAnimation(state == 1 ? closeNameA : closeNameB);
+    state = 0;
+  } else {
+    PlaySound(openSound);
+    if (sideID == 0) {
+      PlayAnimation(openNameA);
+      state = 1;
+    } else {
+      PlayAnimation(openNameB);
+      state = 2;
+    }
+  }
+}
+
+void Door::UnlockDoor() {
+  PlaySound(unlockSound);
+  locked = false;
+}
+
+void Door::UpdateState() {
+  if (locksCount > 0) return;
+  // From here physics moves the door; the scene's hinge keeps it on its frame.
+  if (Rigidbody* body = GetComponent<Rigidbody>()) body->isKinematic = false;
+}
+
+void Door::LoadState() {
+  if (Animation* animation = animationDoor.Get()) {
+    if (state == 1) animation->Play(openNameA);
+    if (state == 2) animation->Play(openNameB);
+  }
+  UpdateState();
+}
+
+void DoorSiders::InteractWithDoor() {
+  if (Door* door = genDoor.Get())
+    door->InteractDoor(doorSideID);
+  else
+    ReportMissing(*this, "genDoor");
+}
+
+}  // namespace game

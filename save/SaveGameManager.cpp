@@ -1,0 +1,255 @@
+#include "save/SaveGameManager.h"
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <optional>
+
+#include "gamecontrol/GameControll.h"
+#include "gamecontrol/PrefKeys.h"
+#include "gamecontrol/SceneRefs.h"
+#include "platform/core/Application.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+#include "save/AtomicFile.h"
+#include "save/SaveValues.h"
+
+namespace game {
+
+using namespace platform;
+namespace sv = savevalues;
+
+namespace {
+
+// Which manager a scene's ObjectSaveIDs register with. Objects earlier in the hierarchy than the
+// controller are shown before the manager wakes up, so the first lookup searches the scene.
+struct SaveManagerSlot : SceneExtension {
+  explicit SaveManagerSlot(Scene&) {}
+  Ref<SaveGameManager> manager;
+  bool searched = false;
+};
+
+struct TextWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+std::string SaveText(const pugi::xml_document& document) {
+  TextWriter writer;
+  document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  return std::move(writer.text);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+}  // namespace
+
+SaveGameManager* SaveGameManager::Of(Scene& scene) {
+  SaveManagerSlot& slot = scene.Extension<SaveManagerSlot>();
+  if (!slot.manager && !slot.searched) {
+    slot.searched = true;
+    for (GameObject* object : scene.ObjectsInHierarchyOrder())
+      if (SaveGameManager* manager = object->GetComponent<SaveGameManager>()) {
+        slot.manager = manager;
+        break;
+      }
+    if (!slot.manager) Debug::LogWarning("scene " + scene.name() + " has no SaveGameManager; its objects are not saved");
+  }
+  return slot.manager.Get();
+}
+
+void SaveGameManager::Awake() {
+  path_ = Application::persistentDataPath() + "/save.xml";
+  controller_ = GetComponent<GameControll>();
+  gameObject().scene().Extension<SaveManagerSlot>().manager = this;
+}
+
+void SaveGameManager::Start() {
+  if (PlayerPrefs::HasKey(keys::kLoadGame) && PlayerPrefs::GetInt(keys::kLoadGame) == 1 && FileExists(path_) && Load())
+    Debug::Log("GameLoaded!");
+}
+
+void SaveGameManager::Save() {
+  GameControll* controller = controller_.Get();
+  if (!controller) {
+    ReportMissing(*this, "GameControll");
+    return;
+  }
+  pugi::xml_document document;
+  pugi::xml_node gen = document.append_child("gen");
+  for (const Ref<ObjectSaveID>& object : objectsToSave)
+    if (const ObjectSaveID* o = object.Get()) o->GetElement(gen);
+  gen.append_child("lifes").text().set(sv::FormatInt(controller->lifeCount).c_str());
+
+  std::string error;
+  if (!atomicfile::Replace(path_, SaveText(document), error)) {
+    Debug::LogError("The game could not be saved, the previous save is kept: " + error);
+    StopRoutine(messageHold_);
+    messageHold_ = StartRoutine(HoldSaveFailedMessage());
+    return;
+  }
+  Debug::Log(path_);
+  controller->MainMenuExit(1);
+}
+
+bool SaveGameManager::Load() {
+  if (!FileExists(path_)) {
+    Debug::Log("Save file not found!");
+    return false;
+  }
+  std::string error;
+  std::optional<std::string> text = atomicfile::Read(path_, error);
+  if (!text) {
+    Debug::LogError("The save file could not be read, nothing restored: " + error);
+    return false;
+  }
+  pugi::xml_document document;
+  pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
+  std::string problem;
+  if (!parsed) {
+    problem = std::string("not XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
+  } else if (pugi::xml_node root = document.document_element(); std::string_view(root.name()) != "gen") {
+    problem = "the root element is \"" + std::string(root.name()) + "\", not \"gen\"";
+  } else {
+    problem = LoadSceneData(root);
+  }
+  if (problem.empty()) return true;
+  RejectFile(problem);
+  return false;
+}
+
+std::string SaveGameManager::LoadSceneData(pugi::xml_node gen) {
+  // The index points into the caller's document, so it must not outlive this call.
+  struct ForgetIndex {
+    SaveGameManager& manager;
+    ~ForgetIndex() {
+      manager.instancesById_.clear();
+      manager.indexedGen_ = nullptr;
+    }
+  } forget{*this};
+
+  // Everything is parsed and checked first: a bad file must leave the scene as authored.
+  pugi::xml_node lifesElement = gen.child("lifes");
+  if (!lifesElement) return "\"lifes\" is missing";
+  std::optional<int32_t> lifes = sv::ParseInt(lifesElement.child_value());
+  if (!lifes) return "\"lifes\" is not an integer: \"" + std::string(lifesElement.child_value()) + "\"";
+  std::string problem;
+  if (!IndexInstances(gen, problem)) return problem;
+
+  struct Step {
+    Ref<ObjectSaveID> object;
+    std::optional<SavedState> state;  // none: the object no longer exists in the saved game
+  };
+  std::vector<Step> steps;
+  steps.reserve(objectsToSave.size());
+  for (size_t i = 0; i < objectsToSave.size(); ++i) {
+    ObjectSaveID* object = objectsToSave[i].Get();
+    Step& step = steps.emplace_back(Step{object, std::nullopt});
+    if (!object) continue;
+    if (pugi::xml_node element = CheckObjectID(int(i), gen)) {
+      SavedState state;
+      if (!object->ReadElement(element, state, problem)) return problem;
+      step.state = state;
+    }
+  }
+
+  Debug::Log(sv::FormatInt(*lifes));
+  if (GameControll* controller = controller_.Get()) controller->lifeCount = *lifes;
+  else ReportMissing(*this, "GameControll");
+  for (Step& step : steps) {
+    ObjectSaveID* object = step.object.Get();
+    if (!object) continue;
+    // Removal happens at the end of the frame, so the list keeps its length meanwhile.
+    if (step.state) object->Restore(*step.state);
+    else Destroy(object->gameObject());
+  }
+  // Restore hooks may show objects that register only now; they are restored as they come.
+  for (size_t i = steps.size(); i < objectsToSave.size(); ++i)
+    if (ObjectSaveID* object = objectsToSave[i].Get()) RestoreLateComer(*object, gen, int(i));
+  return {};
+}
+
+void SaveGameManager::RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen, int index) {
+  pugi::xml_node element = CheckObjectID(index, gen);
+  if (!element) {
+    Destroy(object.gameObject());
+    return;
+  }
+  SavedState state;
+  std::string problem;
+  if (object.ReadElement(element, state, problem)) object.Restore(state);
+  else Debug::LogError("The save file is damaged: " + problem + "; " + object.name() + " keeps its state");
+}
+
+pugi::xml_node SaveGameManager::CheckObjectID(int index, pugi::xml_node gen) {
+  if (index < 0 || size_t(index) >= objectsToSave.size()) return {};
+  const ObjectSaveID* object = objectsToSave[size_t(index)].Get();
+  if (!object) return {};
+  if (indexedGen_ && gen.internal_object() == indexedGen_) {
+    auto found = instancesById_.find(object->objectID);
+    return found == instancesById_.end() ? pugi::xml_node() : pugi::xml_node(found->second);
+  }
+  // Outside a restore there is no index: the same search, element by element.
+  for (pugi::xml_node instance : gen.children("instance"))
+    if (sv::ParseInt(instance.attribute("id").value()) == object->objectID) return instance;
+  return {};
+}
+
+bool SaveGameManager::IndexInstances(pugi::xml_node gen, std::string& problem) {
+  instancesById_.clear();
+  for (pugi::xml_node instance : gen.children("instance")) {
+    pugi::xml_attribute id = instance.attribute("id");
+    std::optional<int32_t> value = id ? sv::ParseInt(id.value()) : std::nullopt;
+    if (!value) {
+      problem = id ? "\"id\" of an instance is not an integer: \"" + std::string(id.value()) + "\"" : "an instance lacks \"id\"";
+      instancesById_.clear();
+      return false;
+    }
+    instancesById_.try_emplace(*value, instance.internal_object());  // the first one wins
+  }
+  indexedGen_ = gen.internal_object();
+  return true;
+}
+
+void SaveGameManager::RejectFile(const std::string& problem) {
+  // Moved rather than copied: a copy would leave the bad file in place to fail again at every
+  // level start (continuing stays on until a new game), and a rename cannot half-happen.
+  const std::string kept = path_ + ".bad";
+  std::error_code ec;
+  std::filesystem::rename(path_, kept, ec);
+  const std::string where = ec ? "it stays at " + path_ + " (cannot move it to " + kept + ": " + ec.message() + ")"
+                               : "the file is kept as " + kept;
+  Debug::LogError("The save file is damaged: " + problem + "; nothing restored, " + where);
+}
+
+void SaveGameManager::ShowSaveFailed() {
+  GameControll* controller = controller_.Get();
+  if (!controller) return;
+  SetRequiredShown(*controller, controller->infoBar, "infoBar", true);
+  if (Text* text = controller->infoBarTxt.Get()) text->text = kSaveFailedText;
+  else ReportMissing(*controller, "infoBarTxt");
+}
+
+// The interaction ray hides the info bar in every frame it points at nothing, so the message is
+// put back after each Update for a few seconds; real time, as the game may be paused.
+Routine SaveGameManager::HoldSaveFailedMessage() {
+  const double until = Time::unscaledTime() + kSaveFailedSeconds;
+  do {
+    ShowSaveFailed();
+    co_await NextFrame();
+  } while (Time::unscaledTime() < until);
+  GameControll* controller = controller_.Get();
+  if (!controller) co_return;
+  Text* text = controller->infoBarTxt.Get();
+  if (text && text->text == kSaveFailedText) {
+    text->text = "";
+    SetShown(controller->infoBar, false);
+  }
+}
+
+}  // namespace game

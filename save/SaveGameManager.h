@@ -1,0 +1,73 @@
+#pragma once
+// Writes the saveable objects of the gameplay scene and the lives to <persistent data>/save.xml
+// when the player saves and leaves, and puts them back when the player continues. Sits on the
+// game controller's object.
+//
+// A save replaces the file whole and atomically; a failed one keeps the old file, says so on the
+// controller's info bar and stays in the level. A damaged or foreign file restores nothing (the
+// whole file is checked before the scene is touched), is reported once and moved to
+// save.xml.bad, so the next start plays as authored instead of failing again.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "save/ObjectSaveID.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace pugi {
+class xml_node;
+struct xml_node_struct;
+}  // namespace pugi
+
+namespace game {
+
+class GameControll;
+
+class SaveGameManager : public platform::Component {
+ public:
+  static constexpr const char kSaveFailedText[] = "The game could not be saved!";
+  static constexpr double kSaveFailedSeconds = 3.0;  // real time the info bar holds the message
+
+  // Registered objects, in registration order.
+  std::vector<platform::Ref<ObjectSaveID>> objectsToSave;
+
+  // The scene's manager (looked up once per scene), or nullptr when it has none.
+  static SaveGameManager* Of(platform::Scene& scene);
+
+  void Awake() override;
+  // Continues the saved game when "LoadGame" is 1 and the file exists.
+  void Start() override;
+
+  // Writes the file, then leaves for the main menu; on failure stays in the level.
+  void Save();
+  // Reads the file and restores the scene; false when nothing was restored.
+  bool Load();
+  // Restores every registered object and the lives from the root "gen". Returns what is wrong
+  // with it, or an empty string once everything is restored; on a problem nothing changed.
+  std::string LoadSceneData(pugi::xml_node gen);
+  // The first "instance" of `gen` whose "id" is the objectID of objectsToSave[index].
+  pugi::xml_node CheckObjectID(int index, pugi::xml_node gen);
+
+  const std::string& path() const { return path_; }
+
+ private:
+  bool IndexInstances(pugi::xml_node gen, std::string& problem);
+  void RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen, int index);
+  void RejectFile(const std::string& problem);
+  void ShowSaveFailed();
+  platform::Routine HoldSaveFailedMessage();
+
+  std::string path_;
+  platform::Ref<GameControll> controller_;
+  // "instance" elements of one "gen" by id, first occurrence kept.
+  std::unordered_map<int32_t, pugi::xml_node_struct*> instancesById_;
+  pugi::xml_node_struct* indexedGen_ = nullptr;
+  platform::RoutineId messageHold_;
+};
+
+}  // namespace game

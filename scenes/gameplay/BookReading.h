@@ -1,0 +1,28 @@
+#pragma once
+// Reading the book: interacting with it holds the player still and gives the book the keys and
+// the page buttons; interacting again, or the book closing itself after the story, lets go.
+#include "platform/core/Component.h"
+
+namespace game {
+class BookControl;
+class PlayerController;
+}  // namespace game
+
+namespace scenes {
+
+class BookReading : public platform::Component {
+ public:
+  platform::Ref<game::BookControl> control;
+  platform::Ref<game::PlayerController> player;
+  platform::Ref<platform::GameObject> leftPage, rightPage;
+
+  void Toggle();
+  void Open();
+  void Close();
+  bool reading() const { return reading_; }
+
+ private:
+  bool reading_ = false;
+};
+
+}  // namespace scenes

@@ -1,0 +1,194 @@
+#include "scenes/gameplay/GameplayScene.h"
+
+#include <memory>
+
+#include "care/BabyBehaviour.h"
+#include "gamecontrol/GameControll.h"
+#include "interaction/Door.h"
+#include "interaction/Lock.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Sounds.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Scene.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/render/Palette.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "player/PlayerController.h"
+#include "save/ObjectSaveID.h"
+#include "save/SaveGameManager.h"
+#include "scenes/gameplay/BabyMonitor.h"
+#include "scenes/gameplay/Doors.h"
+#include "scenes/gameplay/EnemyInHouse.h"
+#include "scenes/gameplay/House.h"
+#include "scenes/gameplay/Hud.h"
+#include "scenes/gameplay/Layers.h"
+#include "scenes/gameplay/Levels.h"
+#include "scenes/gameplay/PlayerRig.h"
+#include "scenes/gameplay/PropParts.h"
+#include "scenes/gameplay/Props.h"
+#include "toolkit/ToolKitRig.h"
+
+namespace scenes {
+
+using namespace platform;
+
+namespace {
+
+void Switches(Scene& scene, const house::Shell& shell, Props& props) {
+  parts::Switch(scene, "KitchenSwitch", {-3.3f, 0, 1.07f}, 180, *shell.lights.at("Kitchen"), true);
+  parts::Switch(scene, "NurserySwitch", {2.7f, 0, 1.07f}, 180, *shell.lights.at("Nursery"), false);
+  parts::Switch(scene, "LivingRoomSwitch", {-3.3f, 0, -1.07f}, 0, *shell.lights.at("LivingRoom"), true);
+  parts::Switch(scene, "BedroomSwitch", {2.7f, 0, -1.07f}, 0, *shell.lights.at("Bedroom"), false);
+  props.targets["NurserySwitch"] = scene.Find("NurserySwitch")->transform();
+}
+
+void SaveIds(const HouseDoors& doors) {
+  int id = 201;
+  for (const char* name : {"KitchenDoor", "NurseryDoor", "LivingDoor", "BedroomDoor", "ClosetDoor"}) {
+    game::ObjectSaveID& save = doors.doors.at(name)->gameObject().AddComponent<game::ObjectSaveID>();
+    save.objectID = id++;
+    save.objectType = game::ObjectType::door;
+  }
+  id = 211;
+  for (const Ref<game::Lock>& lock : doors.padlocks) {
+    game::ObjectSaveID& save = lock->gameObject().AddComponent<game::ObjectSaveID>();
+    save.objectID = id++;
+    save.objectType = game::ObjectType::locks;
+  }
+}
+
+GameObject& VanishBurst(Scene& scene) {
+  GameObject& burst = scene.CreateObject("PARTICLES");
+  ParticleSystem& motes = burst.AddComponent<ParticleSystem>();
+  motes.rate = 0;
+  motes.burst = 60;
+  motes.looping = false;
+  motes.duration = 0.2f;
+  motes.lifetime = 0.9f;
+  motes.speed = 1.2f;
+  motes.shapeRadius = 0.2f;
+  motes.startSize = 0.06f;
+  motes.endSize = 0.01f;
+  motes.startColor = Palette::kGlow;
+  motes.endColor = {1.0f, 0.74f, 0.34f, 0.0f};
+  motes.additive = true;
+  AudioSource& pop = burst.AddComponent<AudioSource>();
+  pop.SetClip(Sounds::Get("pop"));
+  pop.spatialBlend = 1;
+  burst.SetActive(false);
+  return burst;
+}
+
+// The intro of the very first night: words over the dark house, gone after a while.
+GameObject& Cutscene(GameObject& canvas) {
+  Text& words = UI::CreateText(canvas, "cutscene", UI::kCenter, {1000, 200}, {0, 80},
+                               "Your first night sitting. The parents are out until morning.\n"
+                               "Look after the baby, one task at a time. Something else is in the house.",
+                               30);
+  words.color = Palette::kPastelCream;
+  Animation& timeline = words.gameObject().AddComponent<Animation>();
+  auto clip = std::make_shared<AnimationClip>("Intro", WrapMode::Once);
+  clip->SetCurve("", AnimatedProperty::Active, AnimationCurve::Steps({{0, 1}, {9.0f, 0}}));
+  clip->SetLength(9.1f);
+  timeline.AddClip(clip);
+  timeline.clip = clip;
+  words.gameObject().SetActive(false);
+  return words.gameObject();
+}
+
+void GuidesToTheBaby(GameObject& canvas, game::GameControll& controller, PlayerRig& rig, Props& props) {
+  Image& arrow = UI::CreateImage(canvas, "babyNavigation", UI::kTop, {56, 56}, {0, -150},
+                                 Sprites::Icon(IconShape::ArrowUp, 64, Palette::kGlow));
+  arrow.raycastTarget = false;
+  PointTowards& point = arrow.gameObject().AddComponent<PointTowards>();
+  point.target = props.baby;
+  point.view = rig.camera->transform();
+  point.arrow = arrow.rectTransform();
+  arrow.gameObject().SetActive(false);
+  controller.babyNavigation = arrow.gameObject();
+
+  BabyMonitor& monitor = controller.Detector->AddComponent<BabyMonitor>();
+  monitor.baby = props.baby;
+  monitor.view = rig.camera->transform();
+  monitor.readout = controller.Detector->GetComponent<Text>();
+}
+
+void TaskAudio(GameObject& controllerObject, GameObject& canvas, game::GameControll& controller) {
+  AudioSource& voice = controllerObject.AddComponent<AudioSource>();
+  voice.playOnAwake = false;
+  controller.taskAudioSource = voice;
+  Button& again = UI::CreateButton(canvas, "TaskAudioBtn", UI::kTop, {64, 64}, {560, -30}, "",
+                                   Sprites::Icon(IconShape::Speaker, 64, Color::white()));
+  again.onClick.Add(Ref<game::GameControll>(controller), &game::GameControll::PlayTaskSound);
+  again.gameObject().SetActive(false);
+  controller.TaskAudioBtn = again.gameObject();
+}
+
+}  // namespace
+
+void BuildGameplay(Scene& scene) {
+  layers::NameLayers();
+  NavMeshBuildSettings& nav = scene.Extension<NavMesh>().settings;
+  nav.agentRadius = 0.3f;
+  nav.agentHeight = 1.8f;
+
+  house::Shell shell = house::BuildShell(scene);
+  HouseDoors doors = BuildDoors(scene, shell);
+  PlayerRig rig = BuildPlayerRig(scene, {-6.8f, 0.92f, 0}, 90);
+  game::toolkit::AddToolKit(scene);
+
+  GameObject& controllerObject = scene.CreateObject("GameController");
+  game::GameControll& controller = controllerObject.AddComponent<game::GameControll>();
+  game::SaveGameManager& save = controllerObject.AddComponent<game::SaveGameManager>();
+  controller.lifeCount = 3;
+  controller.hideCursor = true;
+  controller.adTest = true;
+  controller.player = rig.player;
+  controller.inventory = rig.inventory;
+  controller.playerSpawnPoint = rig.spawn;
+  controller.playerSpawnPointLevel5 = parts::Spot(scene, "playerSpawnPointLevel5", {4.5f, 0.92f, 0}, -90).transform();
+  controller.playerCam = rig.camera;
+  rig.player->gameControll = controller;
+
+  Props props;
+  BuildBaby(scene, props);
+  BuildKitchen(scene, rig, props);
+  BuildNursery(scene, rig, props);
+  BuildLivingRoom(scene, rig, props);
+  BuildBedroom(scene, rig, props);
+  BuildClosetAndHall(scene, rig, props);
+  Switches(scene, shell, props);
+  SaveIds(doors);
+
+  controller.baby = props.baby;
+  controller.BabyObj = props.babyState;
+  controller.cry = props.babyCry;
+  controller.level3BabyTransform = props.level3BabyPlace;
+  controller.pianoPlay = props.pianoPlay;
+  controller.chairMesh = props.chairMesh;
+  controller.babyCotMesh = props.babyCotMesh;
+  controller.changingTableMesh = props.changingTableMesh;
+  controller.book = props.book;
+  controller.BookLeftPage = props.bookLeftPage;
+  controller.BookRightPage = props.bookRightPage;
+  controller.PARTICLES = VanishBurst(scene);
+  controller.Level5Door = doors.doors.at("ClosetDoor")->gameObject();
+
+  Hud hud = BuildHud(scene, controller, rig);
+  hud.saveButton->GetComponent<Button>()->onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
+  controller.cutscene = Cutscene(*hud.canvas);
+  GuidesToTheBaby(*hud.canvas, controller, rig, props);
+  TaskAudio(controllerObject, *hud.canvas, controller);
+  LevelRoots levels = BuildLevels(scene, controller, props);
+  // The first night is for learning; from the second on, something walks the house.
+  for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props);
+}
+
+}  // namespace scenes

@@ -1,0 +1,100 @@
+// The living room, behind the key-locked door: the piano with its music stand, and the armchair
+// the sitter rests in.
+#include "care/BabyDisappear.h"
+#include "care/ChairSit.h"
+#include "interaction/InteractCallEvent.h"
+#include "interaction/ItemHolder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Sounds.h"
+#include "platform/core/Scene.h"
+#include "platform/navigation/NavMeshIgnore.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Models.h"
+#include "platform/render/Palette.h"
+#include "player/PlayerController.h"
+#include "scenes/gameplay/ChairUse.h"
+#include "scenes/gameplay/PlayerRig.h"
+#include "scenes/gameplay/PropParts.h"
+#include "scenes/gameplay/Props.h"
+
+namespace scenes {
+
+using namespace platform;
+
+namespace {
+
+void Piano(Scene& scene, PlayerRig& rig, Props& props) {
+  Vector3 at{-7.6f, 0, -3.6f};
+  GameObject& piano = parts::Place(Models::Piano(scene), "Piano", at, 90);
+  parts::Solid(piano, {0, 0.65f, -0.05f}, {1.52f, 1.3f, 0.55f});
+  AudioSource& music = piano.AddComponent<AudioSource>();
+  music.SetClip(Sounds::Get("piano_tune"));
+  music.spatialBlend = 1;
+  music.minDistance = 2;
+  music.SetEnabled(false);
+  props.pianoPlay = music;
+
+  GameObject& seat = parts::Spot(scene, "PianoBench", at + Vector3(0.75f, 0.5f, 0), 90);
+  props.pianoSeat = seat.transform();
+
+  // Playing: the keys answer only once the music sheet stands on the rack.
+  GameObject& keys = parts::Spot(scene, "PianoKeys", at + Vector3(0.25f, 0.8f, 0), 90);
+  keys.AddComponent<SphereCollider>().radius = 0.3f;
+  game::BabyDisappear& play = keys.AddComponent<game::BabyDisappear>();
+  play.Piano = seat.transform();
+  keys.AddComponent<game::InteractCallEvent>().interactEvent.Add(Ref<game::BabyDisappear>(play),
+                                                                 &game::BabyDisappear::onpianoPlay);
+  parts::Interactable(keys, "Piano");
+  keys.SetActive(false);
+
+  GameObject& stand = parts::Spot(scene, "Music script holder", at + Vector3(0.12f, 1.38f, 0), 90);
+  parts::Solid(stand, {0, 0, 0}, {0.5f, 0.08f, 0.12f});
+  game::ItemHolder& holder = stand.AddComponent<game::ItemHolder>();
+  holder.inventory = rig.inventory;
+  holder.needItem = items::kMusicSheet;
+  holder.placeforMenuscript = true;
+  holder.rot = parts::Spot(scene, "PianoPlayerSpot", at + Vector3(1.1f, 0.92f, 0), -90).transform();
+  Ref<GameObject> keysRef(keys);
+  holder.Music.Add([keysRef] {
+    if (keysRef) keysRef->SetActive(true);
+  });
+  parts::Interactable(stand, "Music script holder", "The rack is empty. There must be sheet music somewhere.");
+  props.targets["Piano"] = keys.transform();
+  props.targets["MusicStand"] = stand.transform();
+}
+
+void Armchair(Scene& scene, PlayerRig& rig, Props& props) {
+  Vector3 at{-3.0f, 0, -5.0f};
+  GameObject& chair = parts::Place(Models::Chair(scene), "Armchair", at, 0);
+  parts::Solid(chair, {0, 0.45f, 0}, {0.5f, 0.9f, 0.5f});
+  game::ChairSit& sit = chair.AddComponent<game::ChairSit>();
+  sit.Player = rig.player->gameObject();
+  sit.SitTransform = parts::Spot(scene, "ArmchairSeat", at + Vector3(0, 0.75f, 0.05f), 0).transform();
+  sit.StandTransform = parts::Spot(scene, "ArmchairStand", at + Vector3(0, 0.92f, 0.9f), 0).transform();
+  sit.IsTasking = true;
+  ChairUse& use = chair.AddComponent<ChairUse>();
+  use.chair = sit;
+  chair.AddComponent<game::InteractCallEvent>().interactEvent.Add(Ref<ChairUse>(use), &ChairUse::Toggle);
+  parts::Interactable(chair, "Armchair");
+  props.targets["Armchair"] = chair.transform();
+}
+
+void Sofa(Scene& scene) {
+  GameObject& sofa = parts::Spot(scene, "Sofa", {-4.0f, 0, -2.0f}, 180);
+  Material fabric = Material::Solid(Palette::kFabric, 0.05f);
+  Models::Part(sofa, "Seat", PrimitiveType::Box, {0, 0.22f, 0}, {1.9f, 0.44f, 0.8f}, fabric);
+  Models::Part(sofa, "Back", PrimitiveType::Box, {0, 0.6f, 0.32f}, {1.9f, 0.5f, 0.18f}, fabric);
+  parts::Solid(sofa, {0, 0.42f, 0.05f}, {1.9f, 0.85f, 0.85f});
+}
+
+}  // namespace
+
+void BuildLivingRoom(Scene& scene, PlayerRig& rig, Props& props) {
+  Piano(scene, rig, props);
+  Armchair(scene, rig, props);
+  Sofa(scene);
+  props.babyPlaces["LivingRoom"] = parts::Spot(scene, "BabyPlaceLivingRoom", {-4.0f, 0.5f, -2.0f}).transform();
+  props.waypoints.push_back(parts::Spot(scene, "WaypointLivingRoom", {-4.5f, 0, -3.8f}).transform());
+}
+
+}  // namespace scenes

@@ -1,0 +1,143 @@
+#include "scenes/gameplay/PlayerRig.h"
+
+#include <cmath>
+#include <memory>
+
+#include "interaction/Interact.h"
+#include "interaction/Inventory.h"
+#include "interaction/ItemsDatabase.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Sounds.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Scene.h"
+#include "platform/navigation/NavMeshIgnore.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Models.h"
+#include "player/PlayerController.h"
+#include "scenes/gameplay/EventRelay.h"
+#include "scenes/gameplay/Layers.h"
+
+namespace scenes {
+
+using namespace platform;
+
+namespace {
+
+// A looping sway of the eye: `height` up and down, `side` left and right, `period` seconds.
+std::shared_ptr<AnimationClip> Bob(const std::string& name, float period, float height, float side) {
+  auto clip = std::make_shared<AnimationClip>(name, WrapMode::Loop);
+  std::vector<std::pair<float, float>> y, x;
+  for (int i = 0; i <= 8; ++i) {
+    float t = period * float(i) / 8.0f;
+    float phase = 2.0f * Mathf::PI * float(i) / 8.0f;
+    y.push_back({t, height * std::abs(std::sin(phase))});
+    x.push_back({t, side * std::sin(phase)});
+  }
+  clip->SetCurve("", AnimatedProperty::LocalPositionY, AnimationCurve::Smooth(y));
+  clip->SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Smooth(x));
+  return clip;
+}
+
+// The jolt of being struck: the view snaps sideways and sinks.
+std::shared_ptr<AnimationClip> Hit(const std::string& name, float roll, float sink) {
+  auto clip = std::make_shared<AnimationClip>(name, WrapMode::ClampForever);
+  clip->SetCurve("", AnimatedProperty::LocalEulerZ, AnimationCurve::Smooth({{0, 0}, {0.15f, roll}, {1.2f, roll * 1.6f}}));
+  clip->SetCurve("", AnimatedProperty::LocalEulerX, AnimationCurve::Smooth({{0, 0}, {0.15f, -10}, {1.2f, 25}}));
+  clip->SetCurve("", AnimatedProperty::LocalPositionY, AnimationCurve::Smooth({{0, 0}, {1.2f, -sink}}));
+  return clip;
+}
+
+void AddHands(Scene& scene, GameObject& eye, game::Inventory& inventory) {
+  GameObject& smallHand = scene.CreateObject("HandRight", eye);
+  smallHand.transform().SetLocalPosition({0.28f, -0.28f, 0.45f});
+  smallHand.AddComponent<Animation>();
+  GameObject& arms = scene.CreateObject("HandArms", eye);
+  arms.transform().SetLocalPosition({0.0f, -0.45f, 0.5f});
+  arms.AddComponent<Animation>();
+  inventory.handsPos = {Ref<Transform>(smallHand.transform()), Ref<Transform>(arms.transform())};
+  GameObject& table = scene.CreateObject("ItemsDatabase");
+  game::ItemsDatabase& database = table.AddComponent<game::ItemsDatabase>();
+  database.Items = {{"Baby", items::kBaby, {}, 1},          {"Nappy", items::kNappy, {}, 0},
+                    {"Key", items::kLivingRoomKey, {}, 0},  {"Small key", items::kPadlockKey, {}, 0},
+                    {"feeder", items::kBottle, {}, 0},      {"Music sheet", items::kMusicSheet, {}, 0}};
+  inventory.database = database;
+}
+
+}  // namespace
+
+PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawnYaw) {
+  GameObject& spawn = scene.CreateObject("playerSpawnPoint");
+  spawn.transform().SetPosition(spawnPosition);
+  spawn.transform().SetEulerAngles({0, spawnYaw, 0});
+
+  GameObject& body = scene.CreateObject("Player");
+  body.tag = "Player";
+  body.layer = layers::kPlayer;
+  body.transform().SetPositionAndRotation(spawnPosition, Quaternion::Euler(0, spawnYaw, 0));
+  body.AddComponent<NavMeshIgnore>();
+  CharacterController& mover = body.AddComponent<CharacterController>();
+  mover.height = 1.8f;
+  mover.radius = 0.3f;
+  AudioSource& voice = body.AddComponent<AudioSource>();
+  voice.playOnAwake = false;
+  game::Inventory& inventory = body.AddComponent<game::Inventory>();
+
+  // The pivot the controller turns and lowers; the eye below it sways with the camera clips.
+  GameObject& pivot = scene.CreateObject("PlayerCamera", body);
+  pivot.transform().SetLocalPosition({0, 0.7f, 0});
+  GameObject& eye = scene.CreateObject("Eye", pivot);
+  eye.tag = "MainCamera";
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.fieldOfView = 62;
+  camera.cullingMask = ~0u;
+  eye.AddComponent<AudioListener>();
+  Models::Flashlight(eye);
+  Animation& bob = eye.AddComponent<Animation>();
+  bob.AddClip(Bob("Idle", 3.0f, 0.006f, 0.0f));
+  auto walk = Bob("Walk", 0.9f, 0.035f, 0.02f);
+  // A footstep at each low point of the sway.
+  walk->AddEvent(0.0f, "FootStepPlay");
+  walk->AddEvent(0.45f, "FootStepPlay");
+  bob.AddClip(walk);
+  bob.AddClip(Hit("Hit", 18, 0.5f));
+  bob.AddClip(Hit("BedHit", -12, 0.2f));
+  bob.AddClip(Hit("ChestHit", 22, 0.3f));
+
+  game::Interact& ray = eye.AddComponent<game::Interact>();
+  ray.rayDistance = 2.6f;
+  ray.interactLayers = Physics::kDefaultRaycastLayers & ~(1u << layers::kPlayer) & ~(1u << layers::kHeldItem);
+  ray.interactTag = layers::kInteractTag;
+  ray.inventory = inventory;
+  inventory.cam = camera;
+  inventory.interact = ray;
+  inventory.itemCameraLayerID = layers::kHeldItem;
+  inventory.itemLayerID = layers::kDefault;
+  AddHands(scene, eye, inventory);
+
+  game::PlayerController& player = body.AddComponent<game::PlayerController>();
+  player.walkSpeed = 2.6f;
+  player.crouchSpeed = 1.2f;
+  player.normalHeight = 1.8f;
+  player.crouchHeight = 1.0f;
+  player.cameraNormalOffset = 0.7f;
+  player.cameraCrouchOffset = 0.2f;
+  player.cameraTransform = pivot.transform();
+  player.cameraAnimation = bob;
+  player.cameraIdleAnimName = "Idle";
+  player.cameraMoveAnimName = "Walk";
+  player.cameraHitAnimName = "Hit";
+  player.obstacleLayers = Physics::kDefaultRaycastLayers & ~(1u << layers::kPlayer) & ~(1u << layers::kHeldItem);
+  player.legsFixTime = 4;
+  for (int i = 0; i < 4; ++i) player.footSteps.push_back(Sounds::Get("footstep_light_" + std::to_string(i)));
+  player.legBreakSound = Sounds::Get("crack");
+  Ref<game::PlayerController> self(player);
+  eye.AddComponent<EventRelay>().Relay("FootStepPlay", [self] {
+    if (self) self->FootStepPlay();
+  });
+  return {player, inventory, ray, camera, spawn.transform()};
+}
+
+}  // namespace scenes

@@ -1,0 +1,70 @@
+// Going to the hiding place it was told about, and giving it up.
+#include "tests/enemy/EnemyHouse.h"
+
+using namespace platform;
+
+namespace enemy_tests {
+namespace {
+
+class HidePlaceCheckTest : public EnemyHouse {};
+
+TEST_F(HidePlaceCheckTest, LeavingBeforeTheWaitEndsMakesItGiveUpAndResumeItsPatrol) {
+  Vector3 post(-4, 0, -0.5f);
+  PutEnemy(post, 90);
+  chest->Interact();
+  enemy->SendHidePlace();
+  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == 2; }, 6));
+  EXPECT_FALSE(Agent().enabled());
+  Run(1);
+  chest->ExitHidePlace();
+  PutPlayer(13, 0, 0);  // slips out unseen
+  Run(enemy->wayPointWaitTime - 1 + 0.1);
+  EXPECT_EQ(enemy->catchPlayerState, 0);
+  EXPECT_TRUE(Agent().enabled());
+  EXPECT_FALSE(enemy->playerHidePlace);
+  EXPECT_EQ(enemy->searchState, 2) << "kept until the next reset";
+
+  // Back in and told again at once: ignored until the waypoint wait resets the search.
+  chest->Interact();
+  enemy->SendHidePlace();
+  Run(0.5);
+  EXPECT_EQ(enemy->searchState, 2);
+  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == 0; }, 4)) << "back on its waypoint, its wait ends";
+  EXPECT_LT(Distance(EnemyPosition(), post), 0.6f);
+  EXPECT_TRUE(RunUntil([&] { return enemy->searchState == 2; }, 6)) << "and then it checks the chest";
+}
+
+TEST_F(HidePlaceCheckTest, SeeingThePlayerLeaveTheHidingPlaceSetsItWalkingAfterThem) {
+  enemy->enemyFOV = {0, 180};  // it sees the player step out beside it
+  PutEnemy({-4, 0, -1}, 90);
+  chest->Interact();
+  enemy->SendHidePlace();
+  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == 2; }, 6));
+  chest->ExitHidePlace();
+  Frames(2);
+  ASSERT_TRUE(enemy->seePlayer);
+  EXPECT_TRUE(Agent().enabled()) << "the sighting cancelled the wait that would have switched it on";
+  Vector3 start = EnemyPosition();
+  PutPlayer(-6, 3, 0);
+  Run(0.5);
+  EXPECT_GT(Distance(EnemyPosition(), start), 0.3f);
+}
+
+TEST_F(HidePlaceCheckTest, ItGivesUpAPlaceThePlayerLeftOrSwappedForAnother) {
+  for (bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "moved to the chest" : "left the bed");
+    PutEnemy({2, 0, -2}, 180);
+    bed->Interact();
+    enemy->SendHidePlace();
+    Frames(2);
+    ASSERT_TRUE(enemy->playerHidePlace);
+    if (swapped) chest->Interact();
+    else bed->ExitHidePlace();
+    Frames(1);
+    EXPECT_FALSE(enemy->playerHidePlace);
+    if (player->hidePlace) chest->ExitHidePlace();
+  }
+}
+
+}  // namespace
+}  // namespace enemy_tests

@@ -1,0 +1,233 @@
+#include "InteractionRoom.h"
+
+using namespace platform;
+using game::TaskState;
+
+namespace {
+
+constexpr int32_t kBabyID = 2;
+
+class InventoryTest : public interaction_test::InteractionTest {
+ protected:
+  game::Inventory& Hand() { return *room.inventory; }
+  game::BabyBehaviour& Baby() { return *room.babyState; }
+  Transform& Body() { return room.player->transform(); }
+
+  void AddBabyRecord() { Hand().database->Items.push_back({"Baby", kBabyID, {}, 0}); }
+  void PickUpBaby() { Hand().AddItem(kBabyID, *room.baby); }
+  Transform& Place(const std::string& name, Vector3 at) {
+    GameObject& place = ActiveScene().CreateObject(name);
+    place.transform().SetPosition(at);
+    return place.transform();
+  }
+};
+
+TEST_F(InventoryTest, AnItemWithoutARecordIsRefusedWithALogLine) {
+  BuildRoom({TaskState::feed});
+  game::Item& stray = Pickable("Stray", 42, {0, 1.6f, 3});
+  Hand().database->Items.clear();
+  Hand().AddItem(42, stray.gameObject());
+  EXPECT_EQ(Hand().CurrentItemID, -1);
+  EXPECT_EQ(Hand().CurrentItem.Get(), nullptr);
+  EXPECT_EQ(stray.transform().parent(), nullptr);
+  EXPECT_FALSE(room.dropIcon->enabled());
+  EXPECT_TRUE(Logged("cannot pick up Stray: item id 42 has no hand in the item table"));
+}
+
+TEST_F(InventoryTest, RemoveDestroysTheHeldObjectAndEmptiesTheHand) {
+  BuildRoom({TaskState::feed});
+  Ref<GameObject> key = Holding("Key", 7).gameObject();
+  ASSERT_TRUE(room.dropIcon->enabled());
+  Hand().RemoveItem();
+  engine->Frame();
+  EXPECT_FALSE(key);
+  EXPECT_EQ(Hand().CurrentItemID, -1);
+  EXPECT_FALSE(room.dropIcon->enabled());
+  Hand().RemoveItem();  // empty hands: nothing to remove
+  Hand().DropingItems();
+  EXPECT_EQ(Hand().CurrentItemID, -1);
+}
+
+TEST_F(InventoryTest, DroppedItemsAreThrownForwardAndTheBottleAndNappyUsedUpWhateverTheBabysState) {
+  BuildRoom({TaskState::feed, TaskState::clean});
+  struct Case {
+    const char* name;
+    game::HungerState hunger;
+    bool completes;  // the current task advances
+    bool hidden;
+  } cases[] = {
+      {"feeder", game::HungerState::isbabyFeed, false, true},   // not hungry: used up for nothing
+      {"Nappy", game::HungerState::isbabyFeed, false, true},    // not dirty
+      {"feeder", game::HungerState::isbabyhungry, true, true},
+      {"Ball", game::HungerState::isbabyFeed, false, false},
+  };
+  int32_t id = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.hunger == game::HungerState::isbabyhungry ? ", hungry" : ", fed"));
+    Baby().hunger = c.hunger;
+    CurrentLog().ClearCapture();
+    int taskBefore = room.controller->currentTask;
+    game::Item& item = Holding(c.name, ++id);
+    Vector3 before = item.transform().position();
+    Hand().DropingItems();
+    EXPECT_EQ(item.gameObject().activeSelf(), !c.hidden);
+    EXPECT_EQ(room.controller->currentTask, taskBefore + (c.completes ? 1 : 0));
+    EXPECT_EQ(Logged("taskCompele0"), c.completes);
+    EXPECT_EQ(Logged(c.name), c.hidden) << "the bottle and the nappy are logged";
+    EXPECT_EQ(item.transform().parent(), nullptr);
+    EXPECT_EQ(item.gameObject().layer, Hand().itemLayerID);
+    EXPECT_FALSE(item.GetComponent<Rigidbody>()->isKinematic);
+    EXPECT_FALSE(room.dropIcon->enabled());
+    EXPECT_EQ(Hand().CurrentItem.Get(), nullptr);
+    engine->RunSeconds(0.2);
+    if (!c.hidden) {
+      EXPECT_GT(item.transform().position().z - before.z, 0.25f) << "thrown along the camera";
+    }
+  }
+}
+
+TEST_F(InventoryTest, TheBabyIsPutDownWhereThePlayerStandsChairFirstChangingTableWithoutAReport) {
+  BuildRoom({TaskState::sit, TaskState::sleep}, [](Scene& s, testing_support::Gameplay& g) {
+    for (const char* name : {"ChairMesh", "CotMesh", "TableMesh"}) {
+      GameObject& mesh = s.CreateObject(name);
+      mesh.transform().SetPosition({-8, 0.5f, 8});
+      mesh.AddComponent<BoxCollider>();
+    }
+    g.controller->chairMesh = s.Find("ChairMesh")->GetComponent<BoxCollider>();
+    g.controller->babyCotMesh = s.Find("CotMesh")->GetComponent<BoxCollider>();
+    g.controller->changingTableMesh = s.Find("TableMesh")->GetComponent<BoxCollider>();
+  });
+  AddBabyRecord();
+  Baby().chairTransform = Place("ChairSeat", {3, 0.8f, 5});
+  Baby().cribTransform = Place("CribBed", {-3, 0.8f, 5});
+  Baby().ChangingTableTransform = Place("TableTop", {0, 1.0f, 7});
+  Hand().nappy = Panel(ActiveScene(), "NappyOnTable");
+  struct Case {
+    const char* where;
+    bool chair, crib, table;
+    const char* placedAt;  // nullptr: falls where it was dropped
+    bool reportsSit;
+  } cases[] = {
+      {"outside every volume", false, false, false, nullptr, false},
+      {"changing table", false, false, true, "TableTop", false},
+      {"chair and crib", true, true, false, "ChairSeat", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    PickUpBaby();
+    EXPECT_FALSE(Baby().babySit) << "picking up clears the put-down flags";
+    EXPECT_FALSE(Baby().babySleep);
+    game::SetShown(room.controller->babyNavigation, false);
+    game::SetShown(Hand().nappy, false);
+    for (Collider* mesh : {room.controller->chairMesh.Get(), room.controller->babyCotMesh.Get(),
+                           room.controller->changingTableMesh.Get()})
+      mesh->SetEnabled(true);
+    Baby().babyIsSitting = c.chair || c.crib || c.table;
+    Baby().babyInChair = c.chair;
+    Baby().babyInCrib = c.crib;
+    Baby().babyInChangingTable = c.table;
+    CurrentLog().ClearCapture();
+    int taskBefore = room.controller->currentTask;
+    Hand().DropingItems();
+
+    EXPECT_TRUE(Logged("Baby Sit Properly"));
+    EXPECT_TRUE(Shown(room.controller->babyNavigation));
+    EXPECT_EQ(room.controller->currentTask, taskBefore + (c.reportsSit ? 1 : 0));
+    EXPECT_EQ(Baby().babySit, c.reportsSit);
+    EXPECT_FALSE(Baby().babySleep) << "the chair wins over the crib";
+    EXPECT_EQ(Shown("NappyOnTable"), c.table);
+    EXPECT_EQ(room.controller->chairMesh->enabled(), !c.chair);
+    EXPECT_TRUE(room.controller->babyCotMesh->enabled());
+    EXPECT_EQ(room.controller->changingTableMesh->enabled(), !c.table);
+    bool kinematic = room.baby->GetComponent<Rigidbody>()->isKinematic;
+    if (c.placedAt) {
+      Vector3 place = ActiveScene().Find(c.placedAt)->transform().position();
+      EXPECT_LT(Vector3::Distance(room.baby->transform().position(), place), 1e-4f);
+      EXPECT_TRUE(kinematic) << "stays where it was put";
+    } else {
+      EXPECT_FALSE(kinematic) << "falls with physics";
+      float height = room.baby->transform().position().y;
+      engine->RunSeconds(1);
+      EXPECT_LT(room.baby->transform().position().y, height - 0.3f);
+    }
+  }
+}
+
+// One guided turn: which guide, the conditions set before the pick-up, and whether it turns.
+struct TurnCase {
+  const char* label;
+  Ref<Transform> game::GameControll::*guide;
+  int level, task;
+  bool previousVanishes;
+  bool itemFive;  // picked up: item 5 instead of the baby
+  bool turns;
+};
+
+TEST_F(InventoryTest, EachGuidedTurnHappensOnceAndOnlyWhereItApplies) {
+  using GC = game::GameControll;
+  const TurnCase cases[] = {
+      {"Task1Rot on the first task", &GC::Task1Rot, 0, 0, false, false, true},
+      {"Task1Rot on level index 2", &GC::Task1Rot, 2, 1, false, false, false},
+      {"Task3Rot on task 2", &GC::Task3Rot, 0, 2, false, false, true},
+      {"Task3Rot after a vanish", &GC::Task3Rot, 0, 2, true, false, false},
+      {"Task4Rot on task 3", &GC::Task4Rot, 0, 3, false, false, true},
+      {"Task4Rot on task 2", &GC::Task4Rot, 0, 2, false, false, false},
+      {"Task2Rot for item 5", &GC::Task2Rot, 1, 1, false, true, true},
+      {"Task2Rot on the first task", &GC::Task2Rot, 0, 0, false, true, false},
+  };
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    BuildRoom({TaskState::None, TaskState::None, TaskState::None, TaskState::None},
+              [](Scene&, testing_support::Gameplay& g) {
+                auto& levels = g.controller->Levelmanger.levelData;
+                for (auto& level : levels) level.tasks = levels[0].tasks;
+              });
+    AddBabyRecord();
+    game::GameControll& controller = *room.controller;
+    controller.levelNumber = c.level;
+    controller.currentTask = c.task;
+    if (c.task > 0) controller.Levelmanger.Find(c.level, c.task - 1)->babyVanish = c.previousVanishes;
+    controller.Task1arrow = Panel(ActiveScene(), "Task1arrow");
+    controller.Task1arrow->SetActive(true);
+    controller.Task1arrow2 = Panel(ActiveScene(), "Task1arrow2");
+    controller.Task2arrow = Panel(ActiveScene(), "Task2arrow");
+    controller.Task2arrow->SetActive(true);
+    controller.Task2arrow2 = Panel(ActiveScene(), "Task2arrow2");
+    Transform& guide = Place("Guide", {4, 0, 4});
+    guide.SetEulerAngles({0, 90, 0});
+    controller.*c.guide = guide;
+    game::Item* five = c.itemFive ? &Holding("Toy", 5) : nullptr;
+    if (!five) PickUpBaby();
+
+    const Vector3 start = Body().position();
+    engine->RunSeconds(1.1);
+    Vector3 body = Body().position();
+    if (c.turns) {
+      EXPECT_NEAR(body.x, 4.0f, 0.01f);
+      EXPECT_NEAR(body.z, 4.0f, 0.01f);
+      EXPECT_NEAR(body.y, start.y, 0.05f) << "keeps its height";
+      EXPECT_NEAR(Body().eulerAngles().y, 90.0f, 0.1f);
+      EXPECT_FALSE(controller.*c.guide) << "cleared when the turn finished";
+    } else {
+      EXPECT_NEAR(Vector3::Distance(body, start), 0.0f, 0.05f);
+      EXPECT_TRUE(controller.*c.guide);
+    }
+    EXPECT_EQ(Shown("Task1arrow2"), !five);
+    EXPECT_EQ(Shown("Task2arrow2"), five != nullptr);
+
+    // The same pick-up again never turns twice.
+    Hand().DropingItems();
+    Body().SetPositionAndRotation(start, Quaternion::identity());
+    engine->Frame();
+    if (five)
+      Hand().AddItem(5, five->gameObject());
+    else
+      PickUpBaby();
+    engine->RunSeconds(1.1);
+    if (c.turns) {
+      EXPECT_NEAR(Vector3::Distance(Body().position(), start), 0.0f, 0.05f);
+    }
+  }
+}
+
+}  // namespace
