@@ -12,18 +12,21 @@ namespace {
 uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 // Shape modes of the painter's fragment shader.
 constexpr float kTextured = 0, kText = 1, kRounded = 2, kBoldText = 3;
+constexpr float kPlain = 0;  // of the solid program
+constexpr GLuint kSolid = 0;
 constexpr float kItalicLean = 0.2f;
 }  // namespace
 
 Painter2D::~Painter2D() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (buffer_) glDeleteBuffers(1, &buffer_);
-  if (white_) glDeleteTextures(1, &white_);
   if (font_) glDeleteTextures(1, &font_);
 }
 
 bool Painter2D::Create(std::string& error) {
-  if (!program_.Build(shaders::kPainterVertex, shaders::kPainterFragment, "", error)) return false;
+  if (!program_.Build(shaders::kPainterVertex, shaders::kPainterFragment, "", error) ||
+      !solid_.Build(shaders::kPainterVertex, shaders::kPainterSolidFragment, "", error))
+    return false;
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &buffer_);
@@ -38,12 +41,6 @@ bool Painter2D::Create(std::string& error) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, shape)));
   glBindVertexArray(0);
-  const uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   return true;
 }
 
@@ -62,7 +59,7 @@ void Painter2D::Begin(int screenWidth, int screenHeight) {
   width_ = screenWidth;
   height_ = screenHeight;
   vertices_.clear();
-  currentTexture_ = 0;
+  currentTexture_ = kSolid;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
@@ -87,7 +84,7 @@ void Painter2D::Fill(const Rect& rc, const Color& c) {
   const float x[4] = {rc.x, rc.x + rc.width, rc.x + rc.width, rc.x};
   const float y[4] = {rc.y, rc.y, rc.y + rc.height, rc.y + rc.height};
   const float zero[4] = {0, 0, 0, 0};
-  Quad(x, y, zero, zero, c, {0, 0, 0, kTextured}, white_);
+  Quad(x, y, zero, zero, c, {0, 0, 0, kPlain}, kSolid);
 }
 
 void Painter2D::RoundedRect(const Rect& rc, float radius, const Color& c) {
@@ -98,16 +95,17 @@ void Painter2D::RoundedRect(const Rect& rc, float radius, const Color& c) {
   const float y[4] = {rc.y, rc.y, rc.y + rc.height, rc.y + rc.height};
   // The shader takes the offset from the centre in the texture coordinates.
   const float u[4] = {-hw, hw, hw, -hw}, v[4] = {-hh, -hh, hh, hh};
-  Quad(x, y, u, v, c, {hw, hh, radius, kRounded}, white_);
+  Quad(x, y, u, v, c, {hw, hh, radius, kRounded}, kSolid);
 }
 
 void Painter2D::Textured(const Rect& rc, const Rect& uv, GLuint texture, const Color& c) {
   if (c.a <= 0) return;
+  if (!texture) return Fill(rc, c);
   const float x[4] = {rc.x, rc.x + rc.width, rc.x + rc.width, rc.x};
   const float y[4] = {rc.y, rc.y, rc.y + rc.height, rc.y + rc.height};
   const float u[4] = {uv.x, uv.x + uv.width, uv.x + uv.width, uv.x};
   const float v[4] = {uv.y, uv.y, uv.y + uv.height, uv.y + uv.height};
-  Quad(x, y, u, v, c, {0, 0, 0, kTextured}, texture ? texture : white_);
+  Quad(x, y, u, v, c, {0, 0, 0, kTextured}, texture);
 }
 
 void Painter2D::Text(const std::vector<GlyphQuad>& glyphs, const Color& c, bool bold, bool italic) {
@@ -126,11 +124,14 @@ void Painter2D::Text(const std::vector<GlyphQuad>& glyphs, const Color& c, bool 
 
 void Painter2D::Flush() {
   if (vertices_.empty()) return;
-  program_.Use();
-  glUniform2f(program_.Uniform("uScreen"), float(width_), float(height_));
-  glUniform1i(program_.Uniform("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, currentTexture_);
+  const GlProgram& program = currentTexture_ == kSolid ? solid_ : program_;
+  program.Use();
+  glUniform2f(program.Uniform("uScreen"), float(width_), float(height_));
+  if (currentTexture_ != kSolid) {
+    glUniform1i(program.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, currentTexture_);
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);

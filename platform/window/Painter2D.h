@@ -46,9 +46,9 @@ class Painter2D {
             const float (&shape)[4], GLuint texture);
   void Flush();
 
-  GlProgram program_;
-  GLuint vao_ = 0, buffer_ = 0, white_ = 0, font_ = 0;
-  GLuint currentTexture_ = 0;
+  GlProgram program_, solid_;
+  GLuint vao_ = 0, buffer_ = 0, font_ = 0;
+  GLuint currentTexture_ = 0;  // 0: the solid shapes' program
   int width_ = 0, height_ = 0;
   std::vector<Vertex> vertices_;
 };

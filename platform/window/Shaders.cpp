@@ -197,8 +197,7 @@ void main() {
 )";
 
 // Modes (aShape.w): 0 texture times colour; 1 distance-field text, 3 the same in bold, both
-// with a soft dark edge that keeps white text readable over the scene; 2 rounded rectangle,
-// where vUv is the offset from its centre in pixels.
+// with a soft dark edge that keeps white text readable over the scene.
 const char* const kPainterFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -208,10 +207,6 @@ out vec4 fragColor;
 void main() {
   if (vShape.w < 0.5) {
     fragColor = texture(uTexture, vUv) * vColor;
-  } else if (vShape.w > 1.5 && vShape.w < 2.5) {
-    vec2 q = abs(vUv) - vShape.xy + vShape.z;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
   } else {
     float d = texture(uTexture, vUv).r;
     float w = max(fwidth(d), 1e-3) * 0.7;
@@ -220,6 +215,24 @@ void main() {
     float shade = smoothstep(edge - 0.24, edge - 0.02, d) * 0.55;
     float a = fill + shade * (1.0 - fill);
     fragColor = vec4(vColor.rgb * (fill / max(a, 1e-4)), a * vColor.a);
+  }
+}
+)";
+
+// Shapes without a texture, so a full-screen panel or fade samples nothing: mode 0 a plain
+// rectangle, 2 a rounded one (vUv is the offset from its centre in pixels).
+const char* const kPainterSolidFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+out vec4 fragColor;
+void main() {
+  if (vShape.w < 0.5) {
+    fragColor = vColor;
+  } else {
+    vec2 q = abs(vUv) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
   }
 }
 )";

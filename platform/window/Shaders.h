@@ -10,9 +10,10 @@ extern const char* const kMeshFragment;
 // Camera-facing quads for particles and halos. Defines: FOG_MODE.
 extern const char* const kBillboardVertex;
 extern const char* const kBillboardFragment;
-// The interface: coloured, textured, text (distance-field glyphs) and rounded rectangles.
+// The interface: textured quads and text (distance-field glyphs); plain and rounded rectangles.
 extern const char* const kPainterVertex;
 extern const char* const kPainterFragment;
+extern const char* const kPainterSolidFragment;
 // Lines and triangles in world space for the debug view.
 extern const char* const kDebugVertex;
 extern const char* const kDebugFragment;

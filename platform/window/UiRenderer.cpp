@@ -10,19 +10,33 @@
 namespace platform::window {
 
 UiRenderer::~UiRenderer() {
-  for (auto& [key, cached] : textures_) glDeleteTextures(1, &cached.texture);
+  for (auto& [key, cached] : textures_)
+    if (cached.texture) glDeleteTextures(1, &cached.texture);
 }
 
-GLuint UiRenderer::TextureFor(const SpritePtr& sprite) {
+namespace {
+bool OneColour(const std::vector<uint8_t>& pixels) {
+  for (size_t i = 4; i + 3 < pixels.size(); i += 4)
+    if (std::memcmp(&pixels[i], &pixels[0], 4) != 0) return false;
+  return true;
+}
+}  // namespace
+
+const UiRenderer::Cached* UiRenderer::TextureFor(const SpritePtr& sprite) {
   auto it = textures_.find(sprite.get());
   // A new sprite at the address of a freed one is not the old picture.
-  if (it != textures_.end() && it->second.sprite.lock() == sprite) return it->second.texture;
+  if (it != textures_.end() && it->second.sprite.lock() == sprite) return &it->second;
   if (it != textures_.end()) {
-    glDeleteTextures(1, &it->second.texture);
+    if (it->second.texture) glDeleteTextures(1, &it->second.texture);
     textures_.erase(it);
   }
   const int w = sprite->width, h = sprite->height;
-  if (w <= 0 || h <= 0 || sprite->pixels.size() < size_t(w) * size_t(h) * 4) return 0;
+  if (w <= 0 || h <= 0 || sprite->pixels.size() < size_t(w) * size_t(h) * 4) return nullptr;
+  if (OneColour(sprite->pixels)) {
+    const uint8_t* p = sprite->pixels.data();
+    Cached& cached = textures_[sprite.get()] = {sprite, 0, true, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f}};
+    return &cached;
+  }
   // Sprites list their top row first; textures start at the bottom, where uv (0, 0) is.
   std::vector<uint8_t> rows(sprite->pixels.size());
   const size_t row = size_t(w) * 4;
@@ -36,14 +50,13 @@ GLuint UiRenderer::TextureFor(const SpritePtr& sprite) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  textures_[sprite.get()] = {sprite, texture};
-  return texture;
+  return &(textures_[sprite.get()] = {sprite, texture, false, Color::white()});
 }
 
 void UiRenderer::ReleaseUnused() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.sprite.expired()) {
-      glDeleteTextures(1, &it->second.texture);
+      if (it->second.texture) glDeleteTextures(1, &it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;
@@ -55,10 +68,13 @@ void UiRenderer::Draw(const UILayout& layout, Painter2D& painter, const FontAtla
   for (const UICanvasLayer& canvas : layout)
     for (const UIDrawItem& item : canvas.items) {
       if (item.kind == UIDrawItem::Kind::Image) {
-        if (item.sprite)
-          painter.Textured(item.drawRect, item.uv, TextureFor(item.sprite), item.color);
-        else
-          painter.Fill(item.drawRect, item.color);
+        const Cached* cached = item.sprite ? TextureFor(item.sprite) : nullptr;
+        if (cached && !cached->solid) {
+          painter.Textured(item.drawRect, item.uv, cached->texture, item.color);
+        } else {
+          const Color& c = cached ? cached->colour : Color::white();
+          painter.Fill(item.drawRect, {item.color.r * c.r, item.color.g * c.g, item.color.b * c.b, item.color.a * c.a});
+        }
         continue;
       }
       TextStyle style;

@@ -26,13 +26,15 @@ class UiRenderer {
   size_t textureCount() const { return textures_.size(); }
 
  private:
-  GLuint TextureFor(const SpritePtr& sprite);
-  void ReleaseUnused();
-
   struct Cached {
     std::weak_ptr<Sprite> sprite;
     GLuint texture = 0;
+    bool solid = false;  // one colour all over: drawn as a plain rectangle, nothing sampled
+    Color colour;
   };
+  const Cached* TextureFor(const SpritePtr& sprite);
+  void ReleaseUnused();
+
   std::unordered_map<const Sprite*, Cached> textures_;
 };
 
