@@ -43,7 +43,8 @@ void Interactable(GameObject& object, const std::string& name, const std::string
   info.ClueTxt = clue;
 }
 
-// The door's leaf becomes the door: hinge, animations, body and the two sides the rays hit.
+// The door's leaf becomes the door: animations and the two sides the rays hit. No rigid body: a
+// door with one is handed to physics once no padlock holds it (also after loading a save).
 game::Door& MakeDoor(Scene& scene, GameObject& model, const std::string& clue) {
   model.AddComponent<NavMeshIgnore>();
   GameObject& leaf = model.transform().Find("Leaf")->gameObject();
@@ -55,14 +56,6 @@ game::Door& MakeDoor(Scene& scene, GameObject& model, const std::string& clue) {
   animation.AddClip(Swing("OpenB", {{0, 0}, {1.0f, kOpenAngle}}));
   animation.AddClip(Swing("CloseB", {{0, kOpenAngle}, {1.0f, 0}}));
   animation.AddClip(Swing("Rattle", {{0, 0}, {0.1f, -2.5f}, {0.2f, 1.5f}, {0.3f, -1.5f}, {0.45f, 0}}));
-  Rigidbody& body = leaf.AddComponent<Rigidbody>();
-  body.isKinematic = true;
-  body.mass = 20;
-  HingeJoint& hinge = leaf.AddComponent<HingeJoint>();
-  hinge.axis = Vector3::up();
-  hinge.useLimits = true;
-  hinge.limits = {-100, 100};
-
   game::Door& door = leaf.AddComponent<game::Door>();
   door.animationDoor = animation;
   door.openNameA = "OpenA";
@@ -87,6 +80,17 @@ game::Door& MakeDoor(Scene& scene, GameObject& model, const std::string& clue) {
     Interactable(face, "Door", clue);
   }
   return door;
+}
+
+// The padlocked door swings free on its hinge once both padlocks are off.
+void FreedByPadlocks(GameObject& leaf) {
+  Rigidbody& body = leaf.AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  body.mass = 20;
+  HingeJoint& hinge = leaf.AddComponent<HingeJoint>();
+  hinge.axis = Vector3::up();
+  hinge.useLimits = true;
+  hinge.limits = {-100, 100};
 }
 
 game::Lock& Padlock(Scene& scene, Transform& leaf, game::Door& door, const std::string& name, float height) {
@@ -155,13 +159,15 @@ HouseDoors BuildDoors(Scene& scene, const house::Shell& shell) {
 
   game::Door& bedroom = MakeDoor(scene, *shell.doors.at("BedroomDoor"), "Two padlocks hold it shut.");
   Transform& leaf = bedroom.transform();
+  FreedByPadlocks(leaf.gameObject());
   result.padlocks.push_back(Padlock(scene, leaf, bedroom, "PadlockTop", 1.45f));
   result.padlocks.push_back(Padlock(scene, leaf, bedroom, "PadlockBottom", 0.75f));
   bedroom.locksCount = 2;
   result.doors["BedroomDoor"] = bedroom;
 
+  // The dial holds the closet like a padlock would: the enemy cannot open it either.
   game::Door& closet = MakeDoor(scene, *shell.doors.at("ClosetDoor"), "A number dial keeps it shut. The kitchen note has the code.");
-  closet.locked = true;
+  closet.locksCount = 1;
   result.doors["ClosetDoor"] = closet;
   result.dial = Dial(scene, closet);
   return result;

@@ -5,11 +5,13 @@
 #include "enemy/Enemy.h"
 #include "enemy/EnemyCall.h"
 #include "enemy/EnemyRig.h"
+#include "gamecontrol/GameControll.h"
 #include "interaction/TriggerEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Models.h"
 #include "player/PlayerController.h"
@@ -69,10 +71,31 @@ void CreakingBoard(Scene& scene, GameObject& root, int level, game::Enemy& enemy
   id.objectType = game::ObjectType::triggerEvent;
 }
 
+// After a catch the sitter wakes at the spawn point; the enemy goes back to where it began the
+// night and forgets the sighting, or it would be standing over the sitter at once.
+void BackToItsStart(game::GameControll& controller, game::Enemy& enemy, Transform& start) {
+  Ref<game::Enemy> who(enemy);
+  Ref<Transform> where(start);
+  controller.onRespawn.Add([who, where] {
+    if (!who || !where || !who->gameObject().activeInHierarchy()) return;
+    game::Enemy& e = *who;
+    if (NavMeshAgent* agent = e.agent.Get(); agent && agent->enabled()) agent->Warp(where->position());
+    e.transform().SetPositionAndRotation(where->position(), where->rotation());
+    e.seePlayer = e.chasePlayer = false;
+    e.lastSawPoint = Vector3::zero();
+    e.playerHidePlace = nullptr;
+    e.ResetSearchStates();
+  });
+}
+
 }  // namespace
 
-void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Props& props) {
-  GameObject& start = parts::Spot(scene, "EnemyStart" + std::to_string(level), {5.2f, 0, 0}, -90);
+void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Props& props,
+              game::GameControll& controller) {
+  // It begins the night in a far corner, out of sight of where the sitter wakes: the nursery's
+  // east end, or on the fifth night (the sitter wakes in the east of the hall) the kitchen's west.
+  Vector3 startAt = level == 4 ? Vector3(-6.8f, 0, 3.0f) : Vector3(7.1f, 0, 1.9f);
+  GameObject& start = parts::Spot(scene, "EnemyStart" + std::to_string(level), startAt, level == 4 ? 90.0f : 0.0f);
   start.transform().SetParent(&levelRoot.transform());
   std::vector<Ref<Transform>> patrol{start.transform(), Waypoint(props, "WaypointKitchen"),
                                      Waypoint(props, "WaypointNursery"), Waypoint(props, "WaypointHallWest"),
@@ -90,6 +113,7 @@ void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Pr
   }
   if (Animator* animator = enemy.GetComponent<Animator>()) AnimateLimbs(*animator);
   CreakingBoard(scene, levelRoot, level, enemy);
+  BackToItsStart(controller, enemy, start.transform());
 }
 
 }  // namespace scenes

@@ -188,7 +188,7 @@ void BuildGameplay(Scene& scene) {
   TaskAudio(controllerObject, *hud.canvas, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
   // The first night is for learning; from the second on, something walks the house.
-  for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props);
+  for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
 }
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "scenes/gameplay/Layers.h"
+#include "scenes/gameplay/NightGuides.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
 
@@ -146,7 +147,10 @@ LevelRoots BuildLevels(Scene& scene, game::GameControll& controller, Props& prop
   GameObject& toSink = Arrow(scene, *result.roots[0], "Task2arrow2", {-7.2f, 1.35f, 4.0f}, 90);
   toSink.SetActive(false);
   controller.Task2arrow2 = toSink;
-  controller.Task2Rot = parts::Spot(scene, "Task2Rot", {-6.6f, 0.92f, 4.0f}, -90).transform();
+  // Picking the washed bottle up again turns the sitter to the kitchen door, on the way to the baby.
+  NightGuides& guides = result.roots[0]->AddComponent<NightGuides>();
+  guides.controller = controller;
+  guides.task2Rot = parts::Spot(scene, "Task2Rot", {-4.0f, 0.92f, 2.2f}, 180).transform();
   VanishTriggers(scene, *result.roots[4], controller);
   return result;
 }
