@@ -11,11 +11,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
 #include "platform/core/Scene.h"
-#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Models.h"
 #include "player/PlayerController.h"
 #include "save/ObjectSaveID.h"
+#include "scenes/gameplay/EnemyWake.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
@@ -71,31 +71,14 @@ void CreakingBoard(Scene& scene, GameObject& root, int level, game::Enemy& enemy
   id.objectType = game::ObjectType::triggerEvent;
 }
 
-// After a catch the sitter wakes at the spawn point; the enemy goes back to where it began the
-// night and forgets the sighting, or it would be standing over the sitter at once.
-void BackToItsStart(game::GameControll& controller, game::Enemy& enemy, Transform& start) {
-  Ref<game::Enemy> who(enemy);
-  Ref<Transform> where(start);
-  controller.onRespawn.Add([who, where] {
-    if (!who || !where || !who->gameObject().activeInHierarchy()) return;
-    game::Enemy& e = *who;
-    if (NavMeshAgent* agent = e.agent.Get(); agent && agent->enabled()) agent->Warp(where->position());
-    e.transform().SetPositionAndRotation(where->position(), where->rotation());
-    e.seePlayer = e.chasePlayer = false;
-    e.lastSawPoint = Vector3::zero();
-    e.playerHidePlace = nullptr;
-    e.ResetSearchStates();
-  });
-}
-
 }  // namespace
 
 void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Props& props,
               game::GameControll& controller) {
-  // It begins the night in a far corner, out of sight of where the sitter wakes: the nursery's
-  // east end, or on the fifth night (the sitter wakes in the east of the hall) the kitchen's west.
-  Vector3 startAt = level == 4 ? Vector3(-6.8f, 0, 3.0f) : Vector3(7.1f, 0, 1.9f);
-  GameObject& start = parts::Spot(scene, "EnemyStart" + std::to_string(level), startAt, level == 4 ? 90.0f : 0.0f);
+  // It begins the night at the far end of the hall from where the sitter wakes, facing the wall.
+  bool west = level == 4;  // the fifth night the sitter wakes in the east of the hall
+  GameObject& start = parts::Spot(scene, "EnemyStart" + std::to_string(level), {west ? -7.3f : 4.6f, 0, 0},
+                                  west ? -90.0f : 90.0f);
   start.transform().SetParent(&levelRoot.transform());
   std::vector<Ref<Transform>> patrol{start.transform(), Waypoint(props, "WaypointKitchen"),
                                      Waypoint(props, "WaypointNursery"), Waypoint(props, "WaypointHallWest"),
@@ -113,7 +96,13 @@ void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Pr
   }
   if (Animator* animator = enemy.GetComponent<Animator>()) AnimateLimbs(*animator);
   CreakingBoard(scene, levelRoot, level, enemy);
-  BackToItsStart(controller, enemy, start.transform());
+
+  // Still for a while at the start of the night and after every respawn: the sitter gets away.
+  EnemyWake& wake = enemy.gameObject().AddComponent<EnemyWake>();
+  wake.enemy = enemy;
+  wake.start = start.transform();
+  wake.delay = level == 1 ? 20.0f : 12.0f;
+  controller.onRespawn.Add(Ref<EnemyWake>(wake), &EnemyWake::Sleep);
 }
 
 }  // namespace scenes

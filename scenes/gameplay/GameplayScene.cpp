@@ -158,6 +158,7 @@ void BuildGameplay(Scene& scene) {
   rig.player->gameControll = controller;
 
   Props props;
+  props.vanishVolumes = scene.CreateObject("VanishVolumes");  // filled, and given to the fifth night, by the levels
   BuildBaby(scene, props);
   BuildKitchen(scene, rig, props);
   BuildNursery(scene, rig, props);

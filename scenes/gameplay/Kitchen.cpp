@@ -93,7 +93,9 @@ void Bottle(Scene& scene, Props& props) {
 void HighChair(Scene& scene, Props& props) {
   Vector3 at{-2.0f, 0, 4.9f};
   GameObject& chair = parts::Place(Models::BabyChair(scene), "BabyChair", at, 180);
-  parts::Solid(chair, {0, 0.5f, 0}, {0.55f, 1.0f, 0.55f});
+  // Solid up to the seat, and its back: the baby sits on top.
+  parts::Solid(chair, {0, 0.39f, 0}, {0.5f, 0.78f, 0.5f});
+  parts::Solid(chair, {0, 1.0f, -0.19f}, {0.4f, 0.5f, 0.04f});
   Place place = BuildPlaceVolume(scene, PlaceKind::Chair, *props.babyState, at, {0.7f, 1.2f, 0.7f},
                                  at + Vector3(0, 0.78f, 0), 180);
   props.chairMesh = place.marker;

@@ -67,10 +67,11 @@ game::LevelData Level(Scene& scene, Props& props, int level, std::initializer_li
 }
 
 // Volumes that take the baby away while the fifth night's vanishing lasts.
-void VanishTriggers(Scene& scene, GameObject& root, game::GameControll& controller) {
+void VanishTriggers(Scene& scene, GameObject& root, game::GameControll& controller, GameObject& group) {
+  group.transform().SetParent(&root.transform());
   const Vector3 spots[] = {{-4.0f, 0, 1.6f}, {3.5f, 0, 1.6f}, {0.5f, 0, 0}};
   for (int i = 0; i < 3; ++i) {
-    GameObject& volume = scene.CreateObject("VanishTrigger" + std::to_string(i), root);
+    GameObject& volume = scene.CreateObject("VanishTrigger" + std::to_string(i), group);
     volume.layer = layers::kIgnoreRaycast;
     volume.transform().SetPosition(spots[i]);
     BoxCollider& box = parts::Solid(volume, {0, 1.0f, 0}, {1.2f, 2.0f, 1.2f});
@@ -151,7 +152,7 @@ LevelRoots BuildLevels(Scene& scene, game::GameControll& controller, Props& prop
   NightGuides& guides = result.roots[0]->AddComponent<NightGuides>();
   guides.controller = controller;
   guides.task2Rot = parts::Spot(scene, "Task2Rot", {-4.0f, 0.92f, 2.2f}, 180).transform();
-  VanishTriggers(scene, *result.roots[4], controller);
+  VanishTriggers(scene, *result.roots[4], controller, *props.vanishVolumes);
   return result;
 }
 

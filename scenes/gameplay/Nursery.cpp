@@ -32,9 +32,14 @@ namespace {
 void Crib(Scene& scene, Props& props) {
   Vector3 at{6.9f, 0, 4.3f};
   GameObject& crib = parts::Place(Models::Crib(scene), "Crib", at, 90);
-  parts::Solid(crib, {0, 0.48f, 0}, {1.32f, 0.96f, 0.72f});
+  // Solid up to the mattress, and rails around it: the baby lies inside, in reach of the ray.
+  parts::Solid(crib, {0, 0.25f, 0}, {1.32f, 0.5f, 0.72f});
+  for (float side : {-1.0f, 1.0f}) {
+    parts::Solid(crib, {0, 0.73f, side * 0.34f}, {1.32f, 0.46f, 0.04f});
+    parts::Solid(crib, {side * 0.64f, 0.73f, 0}, {0.04f, 0.46f, 0.72f});
+  }
   Place place = BuildPlaceVolume(scene, PlaceKind::Crib, *props.babyState, at, {1.3f, 1.1f, 0.7f},
-                                 at + Vector3(0, 0.62f, 0), 90);
+                                 at + Vector3(0, 0.5f, 0), 90);
   props.babyCotMesh = place.marker;
   props.targets["Crib"] = place.layAt;
   props.babyPlaces["Nursery"] = parts::Spot(scene, "BabyPlaceNursery", {5.5f, 0.4f, 2.0f}).transform();
@@ -43,14 +48,14 @@ void Crib(Scene& scene, Props& props) {
 void ChangingTable(Scene& scene, PlayerRig& rig, Props& props) {
   Vector3 at{1.1f, 0, 5.6f};
   GameObject& table = parts::Place(Models::ChangingTable(scene), "ChangingTable", at, 180);
-  parts::Solid(table, {0, 0.45f, 0}, {0.92f, 0.9f, 0.57f});
+  parts::Solid(table, {0, 0.475f, 0}, {0.92f, 0.95f, 0.57f});
   Place place = BuildPlaceVolume(scene, PlaceKind::ChangingTable, *props.babyState, at, {0.9f, 1.1f, 0.55f},
-                                 at + Vector3(0.15f, 1.0f, 0), 180);
+                                 at + Vector3(0.15f, 0.96f, 0), 180);
   props.changingTableMesh = place.marker;
   props.targets["ChangingTable"] = place.layAt;
 
   // The fresh nappy appears on the table when the baby is laid there.
-  GameObject& nappy = parts::Place(Models::Nappy(scene), "Nappy", at + Vector3(-0.28f, 0.92f, 0), 180);
+  GameObject& nappy = parts::Place(Models::Nappy(scene), "Nappy", at + Vector3(-0.28f, 0.96f, 0), 180);
   parts::Solid(nappy, {0, 0.03f, 0}, {0.24f, 0.07f, 0.18f});
   nappy.AddComponent<Rigidbody>().mass = 0.2f;
   nappy.AddComponent<NavMeshIgnore>();
@@ -137,7 +142,7 @@ void BuildNursery(Scene& scene, PlayerRig& rig, Props& props) {
 void BuildBaby(Scene& scene, Props& props) {
   GameObject& baby = Models::Baby(scene);
   baby.name = "Baby";
-  baby.transform().SetPosition({6.9f, 0.62f, 4.3f});  // in the crib
+  baby.transform().SetPosition({6.9f, 0.5f, 4.3f});  // in the crib
   parts::Solid(baby, {0, 0.22f, 0}, {0.32f, 0.44f, 0.32f});
   Rigidbody& body = baby.AddComponent<Rigidbody>();
   body.isKinematic = true;
