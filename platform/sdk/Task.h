@@ -54,12 +54,6 @@ class TaskBase {
     virtual ~StateBase() = default;
   };
   explicit TaskBase(std::shared_ptr<StateBase> state) : state_(std::move(state)) {}
-  void Then(std::function<void()> continuation) const {
-    if (IsCompleted())
-      PostToMainThread(std::move(continuation));
-    else
-      state_->continuations.push_back(std::move(continuation));
-  }
   static void Finish(StateBase& state, TaskStatus status) {
     if (state.status != TaskStatus::Running) return;
     state.status = status;
@@ -80,8 +74,17 @@ class Task : public TaskBase {
   requires(!std::is_void_v<U>) const U& Result() const { return static_cast<const State&>(*state_).result; }
 
   void ContinueWithOnMainThread(std::function<void(const Task&)> continuation) const {
-    Task self = *this;
-    Then([self, continuation = std::move(continuation)] { continuation(self); });
+    if (IsCompleted()) {
+      Task self = *this;
+      PostToMainThread([self, continuation = std::move(continuation)] { continuation(self); });
+      return;
+    }
+    // The task keeps its continuations until it finishes, so they hold it weakly: a task that
+    // never finishes (the game quit first) would otherwise keep itself alive.
+    std::weak_ptr<StateBase> weak = state_;
+    state_->continuations.push_back([weak, continuation = std::move(continuation)] {
+      if (auto state = weak.lock()) continuation(Task(std::static_pointer_cast<State>(state)));
+    });
   }
 
   // Finished tasks, for callers and tests that need one at hand.
@@ -103,6 +106,7 @@ class Task : public TaskBase {
     std::conditional_t<std::is_void_v<T>, Empty, T> result{};
   };
   Task() : TaskBase(std::make_shared<State>()) {}
+  explicit Task(std::shared_ptr<State> state) : TaskBase(std::move(state)) {}
 };
 
 // The SDK's side of a task.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "FrontendFixture.h"
@@ -61,16 +62,17 @@ class ExtraScreensTest : public OptionScreensTest {
 TEST_F(ExtraScreensTest, WalksTheChainToLevelSelectionWithOrWithoutTheFade) {
   for (bool withFade : {true, false}) {
     Build(withFade);
-    using Step = void (game::ExtraScreens::*)();
-    const std::vector<std::pair<Step, const char*>> steps{{&game::ExtraScreens::PlayerrSelect, "DayNight"},
-                                                          {&game::ExtraScreens::DayNightSelect, "Weather"},
-                                                          {&game::ExtraScreens::WeatherSelect, "Difficulty"},
-                                                          {&game::ExtraScreens::DifficultySelect, "Map"},
-                                                          {&game::ExtraScreens::MaprSelect, "LevelSelection"}};
+    game::ExtraScreens& e = *extras;
+    const std::vector<std::pair<std::function<void()>, const char*>> steps{
+        {[&e] { e.PlayerrSelect(); }, "DayNight"},
+        {[&e] { e.DayNightSelect(); }, "Weather"},
+        {[&e] { e.WeatherSelect(); }, "Difficulty"},
+        {[&e] { e.DifficultySelect(); }, "Map"},
+        {[&e] { e.MaprSelect(); }, "LevelSelection"}};
     EXPECT_EQ(ChainShown(), std::vector<std::string>{"Players"});
-    for (auto [step, next] : steps) {
+    for (const auto& [step, next] : steps) {
       if (withFade) screens["Fade"]->SetActive(false);
-      (extras->*step)();
+      step();
       EXPECT_EQ(ChainShown(), std::vector<std::string>{next});
       if (withFade) {
         EXPECT_TRUE(screens["Fade"]->activeSelf()) << next;
