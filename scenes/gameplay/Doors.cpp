@@ -12,7 +12,6 @@
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshIgnore.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
@@ -44,7 +43,8 @@ void Interactable(GameObject& object, const std::string& name, const std::string
 }
 
 // The door's leaf becomes the door: animations and the two sides the rays hit. No rigid body: a
-// door with one is handed to physics once no padlock holds it (also after loading a save).
+// door with one is handed to physics once no padlock holds it (also after loading a save), and the
+// sitter cannot push a door; these stay on their animations, the padlocked one too.
 game::Door& MakeDoor(Scene& scene, GameObject& model, const std::string& clue) {
   model.AddComponent<NavMeshIgnore>();
   GameObject& leaf = model.transform().Find("Leaf")->gameObject();
@@ -82,21 +82,12 @@ game::Door& MakeDoor(Scene& scene, GameObject& model, const std::string& clue) {
   return door;
 }
 
-// The padlocked door swings free on its hinge once both padlocks are off.
-void FreedByPadlocks(GameObject& leaf) {
-  Rigidbody& body = leaf.AddComponent<Rigidbody>();
-  body.isKinematic = true;
-  body.mass = 20;
-  HingeJoint& hinge = leaf.AddComponent<HingeJoint>();
-  hinge.axis = Vector3::up();
-  hinge.useLimits = true;
-  hinge.limits = {-100, 100};
-}
-
 game::Lock& Padlock(Scene& scene, Transform& leaf, game::Door& door, const std::string& name, float height) {
-  GameObject& lock = scene.CreateObject(name, &leaf);
+  // A root object on the leaf's hall side: a fallen padlock must not swing round with the door.
+  GameObject& lock = scene.CreateObject(name);
   lock.layer = layers::kDoors;
-  lock.transform().SetLocalPosition({house::kDoorWidth - 0.12f, height, -0.07f});
+  lock.transform().SetPositionAndRotation(leaf.TransformPoint({house::kDoorWidth - 0.12f, height, -0.07f}),
+                                          leaf.rotation());
   Models::Part(lock, "Body", PrimitiveType::Box, {0, 0, 0}, {0.07f, 0.08f, 0.03f}, Material::Solid(Palette::kMetal, 0.7f));
   Models::Part(lock, "Shackle", PrimitiveType::Box, {0, 0.06f, 0}, {0.05f, 0.04f, 0.01f}, Material::Solid(Palette::kMetal, 0.7f));
   lock.AddComponent<BoxCollider>().size = {0.09f, 0.14f, 0.05f};
@@ -159,7 +150,6 @@ HouseDoors BuildDoors(Scene& scene, const house::Shell& shell) {
 
   game::Door& bedroom = MakeDoor(scene, *shell.doors.at("BedroomDoor"), "Two padlocks hold it shut.");
   Transform& leaf = bedroom.transform();
-  FreedByPadlocks(leaf.gameObject());
   result.padlocks.push_back(Padlock(scene, leaf, bedroom, "PadlockTop", 1.45f));
   result.padlocks.push_back(Padlock(scene, leaf, bedroom, "PadlockBottom", 0.75f));
   bedroom.locksCount = 2;

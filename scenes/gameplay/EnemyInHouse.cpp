@@ -6,6 +6,7 @@
 #include "enemy/EnemyCall.h"
 #include "enemy/EnemyRig.h"
 #include "gamecontrol/GameControll.h"
+#include "interaction/InteractCallEvent.h"
 #include "interaction/TriggerEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Models.h"
+#include "player/HidePlace.h"
 #include "player/PlayerController.h"
 #include "save/ObjectSaveID.h"
 #include "scenes/gameplay/EnemyWake.h"
@@ -71,6 +73,20 @@ void CreakingBoard(Scene& scene, GameObject& root, int level, game::Enemy& enemy
   id.objectType = game::ObjectType::triggerEvent;
 }
 
+// Hiding where it can see, or while it still follows, does not fool it: it is told the place and
+// comes to check it. Out of its sight the hiding place is safe.
+void SeenHiding(game::Enemy& enemy, Props& props) {
+  Ref<game::Enemy> who(enemy);
+  for (const Ref<game::HidePlace>& place : props.hidePlaces) {
+    game::InteractCallEvent* call = place ? place->GetComponent<game::InteractCallEvent>() : nullptr;
+    if (!call) continue;
+    call->interactEvent.Add([who] {
+      if (who && who->gameObject().activeInHierarchy() && who->enabled() && (who->seePlayer || who->chasePlayer))
+        who->SendHidePlace();
+    });
+  }
+}
+
 }  // namespace
 
 void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Props& props,
@@ -103,6 +119,7 @@ void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Pr
   wake.start = start.transform();
   wake.delay = level == 1 ? 20.0f : 12.0f;
   controller.onRespawn.Add(Ref<EnemyWake>(wake), &EnemyWake::Sleep);
+  SeenHiding(enemy, props);
 }
 
 }  // namespace scenes

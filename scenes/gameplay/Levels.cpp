@@ -7,6 +7,7 @@
 #include "platform/audio/Speech.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "scenes/gameplay/Layers.h"
@@ -43,7 +44,13 @@ GameObject& Glow(Scene& scene, Props& props, const std::string& target, int leve
   GameObject& glow = Models::Highlight(scene, anchor ? &anchor->transform() : nullptr,
                                        target == "Baby" ? Vector3(0.55f, 0.7f, 0.55f) : Vector3(0.6f, 0.6f, 0.6f));
   glow.name = "Glow_" + std::to_string(level) + "_" + std::to_string(index);
-  if (target == "Baby") glow.transform().SetLocalPosition({0, 0.22f, 0});
+  // Round the thing itself, not its floor point: at the centre of its first solid collider.
+  if (anchor)
+    for (Collider* c : anchor->GetComponents<Collider>())
+      if (!c->isTrigger) {
+        glow.transform().SetLocalPosition(c->center);
+        break;
+      }
   glow.SetActive(false);
   return glow;
 }
