@@ -24,6 +24,7 @@
 #include "save/ObjectSaveID.h"
 #include "save/SaveGameManager.h"
 #include "scenes/gameplay/BabyMonitor.h"
+#include "scenes/gameplay/BookReading.h"
 #include "scenes/gameplay/Doors.h"
 #include "scenes/gameplay/EnemyInHouse.h"
 #include "scenes/gameplay/House.h"
@@ -184,6 +185,8 @@ void BuildGameplay(Scene& scene) {
 
   Hud hud = BuildHud(scene, controller, rig);
   hud.saveButton->GetComponent<Button>()->onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
+  if (BookReading* reading = props.book->GetComponent<BookReading>())
+    reading->lookArea = scene.Find("HUD/ui/gameControllPanel/LookArea");
   controller.cutscene = Cutscene(*hud.canvas);
   GuidesToTheBaby(*hud.canvas, controller, rig, props);
   TaskAudio(controllerObject, *hud.canvas, controller);
