@@ -22,6 +22,7 @@
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
+#include "scenes/gameplay/SeenHiding.h"
 
 namespace scenes {
 
@@ -73,18 +74,12 @@ void CreakingBoard(Scene& scene, GameObject& root, int level, game::Enemy& enemy
   id.objectType = game::ObjectType::triggerEvent;
 }
 
-// Hiding where it can see, or while it still follows, does not fool it: it is told the place and
-// comes to check it. Out of its sight the hiding place is safe.
-void SeenHiding(game::Enemy& enemy, Props& props) {
-  Ref<game::Enemy> who(enemy);
-  for (const Ref<game::HidePlace>& place : props.hidePlaces) {
-    game::InteractCallEvent* call = place ? place->GetComponent<game::InteractCallEvent>() : nullptr;
-    if (!call) continue;
-    call->interactEvent.Add([who] {
-      if (who && who->gameObject().activeInHierarchy() && who->enabled() && (who->seePlayer || who->chasePlayer))
-        who->SendHidePlace();
-    });
-  }
+void TellWhereHidden(game::Enemy& enemy, Props& props) {
+  SeenHiding& watch = enemy.gameObject().AddComponent<SeenHiding>();
+  watch.enemy = enemy;
+  for (const Ref<game::HidePlace>& place : props.hidePlaces)
+    if (game::InteractCallEvent* call = place ? place->GetComponent<game::InteractCallEvent>() : nullptr)
+      call->interactEvent.Add(Ref<SeenHiding>(watch), &SeenHiding::PlayerHid);
 }
 
 }  // namespace
@@ -119,7 +114,7 @@ void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Pr
   wake.start = start.transform();
   wake.delay = level == 1 ? 20.0f : 12.0f;
   controller.onRespawn.Add(Ref<EnemyWake>(wake), &EnemyWake::Sleep);
-  SeenHiding(enemy, props);
+  TellWhereHidden(enemy, props);
 }
 
 }  // namespace scenes
