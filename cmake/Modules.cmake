@@ -12,6 +12,13 @@ function(nightsitter_module name dirs)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_PUBLIC_LIBS})
+    # Headers nearly every file of a module includes, compiled once per module.
+    if(name STREQUAL "platform_core")
+      target_precompile_headers(${name} PRIVATE <functional> <memory> <string> <vector> <glm/glm.hpp>)
+    else()
+      target_precompile_headers(${name} PRIVATE <functional> <memory> <string> <vector>
+                                "${CMAKE_SOURCE_DIR}/platform/core/GameObject.h")
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})

@@ -1,6 +1,8 @@
 #include "platform/core/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,12 +11,21 @@
 
 namespace platform {
 
+namespace {
+// Cameras shown now, in the order they were shown; asked for every frame by the renderer.
+std::vector<Camera*>& liveCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { liveCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(liveCameras(), this); }
+
 Camera* Camera::main() {
-  for (Scene* scene : Engine::Current().scenes().LoadedScenes())
-    for (GameObject* o : scene->ObjectsInHierarchyOrder()) {
-      if (o->tag != "MainCamera" || !o->activeInHierarchy()) continue;
-      if (Camera* c = o->GetComponent<Camera>(); c && c->enabled()) return c;
-    }
+  for (Camera* c : liveCameras())
+    if (c->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 

@@ -15,7 +15,11 @@ class Camera : public Component {
   unsigned cullingMask = ~0u;  // layers it sees
   Color backgroundColor{0.02f, 0.025f, 0.04f, 1.0f};
 
+  // The first enabled camera, shown in the loaded scenes, whose object is tagged "MainCamera".
   static Camera* main();
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   float aspect() const;
   Ray ScreenPointToRay(const Vector3& screenPoint) const;
