@@ -114,11 +114,11 @@ Shell BuildShell(Scene& scene) {
   WallWithOpenings(scene, r, {0, 0, 1}, {0, 0, 6}, {}, Palette::kNurseryWall);
   WallWithOpenings(scene, r, {0, 0, -6}, {0, 0, -1}, {}, Palette::kWall);
 
-  shell.lights["Kitchen"] = RoomLamp(scene, r, kKitchen, 2.4f, 8.0f);
-  shell.lights["Nursery"] = RoomLamp(scene, r, kNursery, 2.4f, 8.0f);
-  shell.lights["LivingRoom"] = RoomLamp(scene, r, kLiving, 2.4f, 8.0f);
-  shell.lights["Bedroom"] = RoomLamp(scene, r, kBedroom, 2.2f, 8.0f);
-  shell.lights["Hall"] = RoomLamp(scene, r, kHall, 0.9f, 6.0f);  // the hall stays dim
+  shell.lights["Kitchen"] = RoomLamp(scene, r, kKitchen, 4.0f, 8.0f);
+  shell.lights["Nursery"] = RoomLamp(scene, r, kNursery, 4.0f, 8.0f);
+  shell.lights["LivingRoom"] = RoomLamp(scene, r, kLiving, 4.0f, 8.0f);
+  shell.lights["Bedroom"] = RoomLamp(scene, r, kBedroom, 3.6f, 8.0f);
+  shell.lights["Hall"] = RoomLamp(scene, r, kHall, 1.1f, 6.0f);  // the hall stays dim
   shell.lights["Closet"] = RoomLamp(scene, r, kCloset, 0.9f, 3.5f);
 
   shell.doors["KitchenDoor"] = DoorAt(scene, r, "KitchenDoor", {kKitchenDoorX, 0, 1}, 0);

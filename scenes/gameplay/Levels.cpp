@@ -138,7 +138,9 @@ LevelRoots BuildLevels(Scene& scene, game::GameControll& controller, Props& prop
   }));
   levels.push_back(Level(scene, props, 4, {
       {TaskState::music,
-       "The baby keeps vanishing. Play it the piano. The dial code is in the kitchen, the music in the closet.", "MusicSheet"},
+       "The baby keeps vanishing. Play it the piano: the living room key is behind the kitchen puzzle, the closet's "
+       "code on the kitchen note, the music in the closet.",
+       "MusicSheet"},
       {TaskState::feed, "Feed the baby.", "Bottle"},
       {TaskState::sleep, "Put the baby to sleep in its crib.", "Crib"},
   }));
