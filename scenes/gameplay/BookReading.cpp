@@ -22,6 +22,7 @@ void BookReading::Open() {
   if (game::BookControl* keys = control.Get()) keys->SetEnabled(true);
   game::SetShown(leftPage, true);
   game::SetShown(rightPage, true);
+  game::SetShown(lookArea, false);
   // Held still: the reading keys are the walking keys.
   if (game::PlayerController* p = player.Get()) p->lockedMovement = true;
   if (game::GameControll* controller = game::GameControll::instance.Get()) {
@@ -35,6 +36,7 @@ void BookReading::Close() {
   if (game::BookControl* keys = control.Get()) keys->SetEnabled(false);
   game::SetShown(leftPage, false);
   game::SetShown(rightPage, false);
+  game::SetShown(lookArea, true);
   if (game::PlayerController* p = player.Get(); p && !p->hidePlace) p->lockedMovement = false;
 }
 

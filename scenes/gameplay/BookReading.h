@@ -15,6 +15,8 @@ class BookReading : public platform::Component {
   platform::Ref<game::BookControl> control;
   platform::Ref<game::PlayerController> player;
   platform::Ref<platform::GameObject> leftPage, rightPage;
+  // The touch look area, put away while reading: it would take the taps meant for the pages.
+  platform::Ref<platform::GameObject> lookArea;
 
   void Toggle();
   void Open();

@@ -1,19 +1,31 @@
 #include "scenes/gameplay/ChairUse.h"
 
 #include "care/ChairSit.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "player/PlayerController.h"
 
 namespace scenes {
 
+namespace {
+// Seated, the sitter looks around but does not walk off the chair.
+void HoldStill(game::ChairSit& chair, bool still) {
+  if (platform::GameObject* body = chair.Player.Get())
+    if (game::PlayerController* player = body->GetComponent<game::PlayerController>()) player->lockedMovement = still;
+}
+}  // namespace
+
 void ChairUse::Toggle() {
   game::ChairSit* c = chair.Get();
-  if (!c || c->PlayerStanding) return;
+  // Not while a glide is under way: sitting and standing would pull the body two ways at once.
+  if (!c || c->PlayerStanding || c->PlayerSITTING) return;
   if (seated_) {
     c->Stand();
   } else {
     c->sit();
   }
   seated_ = !seated_;
+  HoldStill(*c, seated_);
 }
 
 void ChairUse::Update() {

@@ -9,6 +9,7 @@
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "save/ObjectSaveID.h"
+#include "scenes/gameplay/CryUntilSeated.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
@@ -55,6 +56,7 @@ void BuildClosetAndHall(Scene& scene, PlayerRig&, Props& props) {
   crying.spatialBlend = 1;
   crying.minDistance = 1.5f;
   crying.SetEnabled(false);
+  rocker.AddComponent<CryUntilSeated>();
   props.level3BabyPlace = rocker.transform();
   parts::Table(scene, "Rocker", {-7.3f, 0, 1.7f}, {0.5f, 0.42f, 0.5f}, 45);
 

@@ -7,9 +7,11 @@ namespace scenes {
 
 void DialCode::Update() {
   if (opened_ || !dial || !door) return;
-  if (dial->CurrentNumber != code || !door->locked) return;
+  if (dial->CurrentNumber != code || door->locksCount <= 0) return;
   opened_ = true;
-  door->UnlockDoor();
+  --door->locksCount;
+  door->UpdateState();
+  door->UnlockDoor();  // the click of the lock
 }
 
 }  // namespace scenes

@@ -1,5 +1,5 @@
 #pragma once
-// The closet's number dial: when the dial shows the code, the closet door's lock opens. The dial
+// The closet's number dial: when the dial shows the code, the closet door's hold is released. The dial
 // itself compares nothing; this is what the house wires it to.
 #include "platform/core/Component.h"
 

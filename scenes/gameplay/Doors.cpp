@@ -12,7 +12,6 @@
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshIgnore.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
@@ -43,7 +42,9 @@ void Interactable(GameObject& object, const std::string& name, const std::string
   info.ClueTxt = clue;
 }
 
-// The door's leaf becomes the door: hinge, animations, body and the two sides the rays hit.
+// The door's leaf becomes the door: animations and the two sides the rays hit. No rigid body: a
+// door with one is handed to physics once no padlock holds it (also after loading a save), and the
+// sitter cannot push a door; these stay on their animations, the padlocked one too.
 game::Door& MakeDoor(Scene& scene, GameObject& model, const std::string& clue) {
   model.AddComponent<NavMeshIgnore>();
   GameObject& leaf = model.transform().Find("Leaf")->gameObject();
@@ -55,14 +56,6 @@ game::Door& MakeDoor(Scene& scene, GameObject& model, const std::string& clue) {
   animation.AddClip(Swing("OpenB", {{0, 0}, {1.0f, kOpenAngle}}));
   animation.AddClip(Swing("CloseB", {{0, kOpenAngle}, {1.0f, 0}}));
   animation.AddClip(Swing("Rattle", {{0, 0}, {0.1f, -2.5f}, {0.2f, 1.5f}, {0.3f, -1.5f}, {0.45f, 0}}));
-  Rigidbody& body = leaf.AddComponent<Rigidbody>();
-  body.isKinematic = true;
-  body.mass = 20;
-  HingeJoint& hinge = leaf.AddComponent<HingeJoint>();
-  hinge.axis = Vector3::up();
-  hinge.useLimits = true;
-  hinge.limits = {-100, 100};
-
   game::Door& door = leaf.AddComponent<game::Door>();
   door.animationDoor = animation;
   door.openNameA = "OpenA";
@@ -90,9 +83,11 @@ game::Door& MakeDoor(Scene& scene, GameObject& model, const std::string& clue) {
 }
 
 game::Lock& Padlock(Scene& scene, Transform& leaf, game::Door& door, const std::string& name, float height) {
-  GameObject& lock = scene.CreateObject(name, &leaf);
+  // A root object on the leaf's hall side: a fallen padlock must not swing round with the door.
+  GameObject& lock = scene.CreateObject(name);
   lock.layer = layers::kDoors;
-  lock.transform().SetLocalPosition({house::kDoorWidth - 0.12f, height, -0.07f});
+  lock.transform().SetPositionAndRotation(leaf.TransformPoint({house::kDoorWidth - 0.12f, height, -0.07f}),
+                                          leaf.rotation());
   Models::Part(lock, "Body", PrimitiveType::Box, {0, 0, 0}, {0.07f, 0.08f, 0.03f}, Material::Solid(Palette::kMetal, 0.7f));
   Models::Part(lock, "Shackle", PrimitiveType::Box, {0, 0.06f, 0}, {0.05f, 0.04f, 0.01f}, Material::Solid(Palette::kMetal, 0.7f));
   lock.AddComponent<BoxCollider>().size = {0.09f, 0.14f, 0.05f};
@@ -160,8 +155,9 @@ HouseDoors BuildDoors(Scene& scene, const house::Shell& shell) {
   bedroom.locksCount = 2;
   result.doors["BedroomDoor"] = bedroom;
 
+  // The dial holds the closet like a padlock would: the enemy cannot open it either.
   game::Door& closet = MakeDoor(scene, *shell.doors.at("ClosetDoor"), "A number dial keeps it shut. The kitchen note has the code.");
-  closet.locked = true;
+  closet.locksCount = 1;
   result.doors["ClosetDoor"] = closet;
   result.dial = Dial(scene, closet);
   return result;

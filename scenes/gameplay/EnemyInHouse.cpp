@@ -5,6 +5,8 @@
 #include "enemy/Enemy.h"
 #include "enemy/EnemyCall.h"
 #include "enemy/EnemyRig.h"
+#include "gamecontrol/GameControll.h"
+#include "interaction/InteractCallEvent.h"
 #include "interaction/TriggerEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -12,12 +14,15 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Models.h"
+#include "player/HidePlace.h"
 #include "player/PlayerController.h"
 #include "save/ObjectSaveID.h"
+#include "scenes/gameplay/EnemyWake.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
+#include "scenes/gameplay/SeenHiding.h"
 
 namespace scenes {
 
@@ -69,10 +74,22 @@ void CreakingBoard(Scene& scene, GameObject& root, int level, game::Enemy& enemy
   id.objectType = game::ObjectType::triggerEvent;
 }
 
+void TellWhereHidden(game::Enemy& enemy, Props& props) {
+  SeenHiding& watch = enemy.gameObject().AddComponent<SeenHiding>();
+  watch.enemy = enemy;
+  for (const Ref<game::HidePlace>& place : props.hidePlaces)
+    if (game::InteractCallEvent* call = place ? place->GetComponent<game::InteractCallEvent>() : nullptr)
+      call->interactEvent.Add(Ref<SeenHiding>(watch), &SeenHiding::PlayerHid);
+}
+
 }  // namespace
 
-void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Props& props) {
-  GameObject& start = parts::Spot(scene, "EnemyStart" + std::to_string(level), {5.2f, 0, 0}, -90);
+void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Props& props,
+              game::GameControll& controller) {
+  // It begins the night at the far end of the hall from where the sitter wakes, facing the wall.
+  bool west = level == 4;  // the fifth night the sitter wakes in the east of the hall
+  GameObject& start = parts::Spot(scene, "EnemyStart" + std::to_string(level), {west ? -7.3f : 4.6f, 0, 0},
+                                  west ? -90.0f : 90.0f);
   start.transform().SetParent(&levelRoot.transform());
   std::vector<Ref<Transform>> patrol{start.transform(), Waypoint(props, "WaypointKitchen"),
                                      Waypoint(props, "WaypointNursery"), Waypoint(props, "WaypointHallWest"),
@@ -90,6 +107,14 @@ void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Pr
   }
   if (Animator* animator = enemy.GetComponent<Animator>()) AnimateLimbs(*animator);
   CreakingBoard(scene, levelRoot, level, enemy);
+
+  // Still for a while at the start of the night and after every respawn: the sitter gets away.
+  EnemyWake& wake = enemy.gameObject().AddComponent<EnemyWake>();
+  wake.enemy = enemy;
+  wake.start = start.transform();
+  wake.delay = level == 1 ? 20.0f : 12.0f;
+  controller.onRespawn.Add(Ref<EnemyWake>(wake), &EnemyWake::Sleep);
+  TellWhereHidden(enemy, props);
 }
 
 }  // namespace scenes

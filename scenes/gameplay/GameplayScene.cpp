@@ -24,6 +24,7 @@
 #include "save/ObjectSaveID.h"
 #include "save/SaveGameManager.h"
 #include "scenes/gameplay/BabyMonitor.h"
+#include "scenes/gameplay/BookReading.h"
 #include "scenes/gameplay/Doors.h"
 #include "scenes/gameplay/EnemyInHouse.h"
 #include "scenes/gameplay/House.h"
@@ -158,6 +159,7 @@ void BuildGameplay(Scene& scene) {
   rig.player->gameControll = controller;
 
   Props props;
+  props.vanishVolumes = scene.CreateObject("VanishVolumes");  // filled, and given to the fifth night, by the levels
   BuildBaby(scene, props);
   BuildKitchen(scene, rig, props);
   BuildNursery(scene, rig, props);
@@ -183,12 +185,14 @@ void BuildGameplay(Scene& scene) {
 
   Hud hud = BuildHud(scene, controller, rig);
   hud.saveButton->GetComponent<Button>()->onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
+  if (BookReading* reading = props.book->GetComponent<BookReading>())
+    reading->lookArea = scene.Find("HUD/ui/gameControllPanel/LookArea");
   controller.cutscene = Cutscene(*hud.canvas);
   GuidesToTheBaby(*hud.canvas, controller, rig, props);
   TaskAudio(controllerObject, *hud.canvas, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
   // The first night is for learning; from the second on, something walks the house.
-  for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props);
+  for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
 }
 
 }  // namespace scenes

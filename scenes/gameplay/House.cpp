@@ -73,6 +73,8 @@ GameObject& RoomLamp(Scene& scene, Transform* parent, const Room& room, float in
     l->range = range;
   }
   light.name = std::string(room.name) + "Light";
+  // The bulb goes dark with its light when the switch turns it off.
+  if (Transform* bulb = lamp.transform().Find("Bulb"); bulb && &light != &lamp) bulb->SetParent(&light.transform());
   return light;
 }
 
@@ -112,17 +114,18 @@ Shell BuildShell(Scene& scene) {
   WallWithOpenings(scene, r, {0, 0, 1}, {0, 0, 6}, {}, Palette::kNurseryWall);
   WallWithOpenings(scene, r, {0, 0, -6}, {0, 0, -1}, {}, Palette::kWall);
 
-  shell.lights["Kitchen"] = RoomLamp(scene, r, kKitchen, 1.0f, 7.0f);
-  shell.lights["Nursery"] = RoomLamp(scene, r, kNursery, 1.0f, 7.0f);
-  shell.lights["LivingRoom"] = RoomLamp(scene, r, kLiving, 1.0f, 7.0f);
-  shell.lights["Bedroom"] = RoomLamp(scene, r, kBedroom, 0.9f, 7.0f);
-  shell.lights["Hall"] = RoomLamp(scene, r, kHall, 0.45f, 6.0f);  // the hall stays dim
-  shell.lights["Closet"] = RoomLamp(scene, r, kCloset, 0.3f, 3.0f);
+  shell.lights["Kitchen"] = RoomLamp(scene, r, kKitchen, 4.0f, 8.0f);
+  shell.lights["Nursery"] = RoomLamp(scene, r, kNursery, 4.0f, 8.0f);
+  shell.lights["LivingRoom"] = RoomLamp(scene, r, kLiving, 4.0f, 8.0f);
+  shell.lights["Bedroom"] = RoomLamp(scene, r, kBedroom, 3.6f, 8.0f);
+  shell.lights["Hall"] = RoomLamp(scene, r, kHall, 1.1f, 6.0f);  // the hall stays dim
+  shell.lights["Closet"] = RoomLamp(scene, r, kCloset, 0.9f, 3.5f);
 
   shell.doors["KitchenDoor"] = DoorAt(scene, r, "KitchenDoor", {kKitchenDoorX, 0, 1}, 0);
   shell.doors["NurseryDoor"] = DoorAt(scene, r, "NurseryDoor", {kNurseryDoorX, 0, 1}, 0);
-  shell.doors["LivingDoor"] = DoorAt(scene, r, "LivingDoor", {kLivingDoorX, 0, -1}, 0);
-  shell.doors["BedroomDoor"] = DoorAt(scene, r, "BedroomDoor", {kBedroomDoorX, 0, -1}, 0);
+  // Every door's side A (its local -Z) faces the hall: the south doors are turned round.
+  shell.doors["LivingDoor"] = DoorAt(scene, r, "LivingDoor", {kLivingDoorX, 0, -1}, 180);
+  shell.doors["BedroomDoor"] = DoorAt(scene, r, "BedroomDoor", {kBedroomDoorX, 0, -1}, 180);
   shell.doors["ClosetDoor"] = DoorAt(scene, r, "ClosetDoor", {6, 0, kClosetDoorZ}, 90);
 
   RenderSettings& look = RenderSettings::Of(scene);

@@ -24,6 +24,7 @@
 #include "player/JoystickControll.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/PlayerRig.h"
+#include "scenes/gameplay/ShowFor.h"
 
 namespace scenes {
 
@@ -262,9 +263,8 @@ void Overlays(GameObject& canvas, game::GameControll& controller) {
   auto clip = std::make_shared<AnimationClip>("LifesCount", WrapMode::Once);
   clip->SetCurve("", AnimatedProperty::LocalScaleX, AnimationCurve::Smooth({{0, 0.6f}, {0.3f, 1.05f}, {0.5f, 1}}));
   clip->SetCurve("", AnimatedProperty::LocalScaleY, AnimationCurve::Smooth({{0, 0.6f}, {0.3f, 1.05f}, {0.5f, 1}}));
-  clip->SetCurve("", AnimatedProperty::Active, AnimationCurve::Steps({{0, 1}, {2.8f, 0}}));
-  clip->SetLength(2.9f);
   livesAnimation.AddClip(clip);
+  lives.gameObject().AddComponent<ShowFor>().seconds = 2.8f;
   Text& count = UI::CreateText(lives.gameObject(), "Count", UI::kCenter, {300, 120}, {0, 10}, "", 96);
   count.color = Palette::kDanger;
   UI::CreateText(lives.gameObject(), "Label", UI::kBottom, {380, 40}, {0, 20}, "lives left", 28);

@@ -1,5 +1,6 @@
 // The kitchen: the basin with its washing spot, the bottle on the table, the baby's high chair,
 // the sliding puzzle that hides the living room's key, and the note with the closet's code.
+#include <algorithm>
 #include <memory>
 
 #include "care/BabyBehaviour.h"
@@ -92,7 +93,9 @@ void Bottle(Scene& scene, Props& props) {
 void HighChair(Scene& scene, Props& props) {
   Vector3 at{-2.0f, 0, 4.9f};
   GameObject& chair = parts::Place(Models::BabyChair(scene), "BabyChair", at, 180);
-  parts::Solid(chair, {0, 0.5f, 0}, {0.55f, 1.0f, 0.55f});
+  // Solid up to the seat, and its back: the baby sits on top.
+  parts::Solid(chair, {0, 0.39f, 0}, {0.5f, 0.78f, 0.5f});
+  parts::Solid(chair, {0, 1.0f, -0.19f}, {0.4f, 0.5f, 0.04f});
   Place place = BuildPlaceVolume(scene, PlaceKind::Chair, *props.babyState, at, {0.7f, 1.2f, 0.7f},
                                  at + Vector3(0, 0.78f, 0), 180);
   props.chairMesh = place.marker;
@@ -100,37 +103,52 @@ void HighChair(Scene& scene, Props& props) {
   props.babyPlaces["Kitchen"] = parts::Spot(scene, "BabyPlaceKitchen", {-6.0f, 0.4f, 2.2f}).transform();
 }
 
-// A 3 x 3 sliding puzzle on the north wall: solving it lets the key drop into view.
+// A 3 x 3 sliding puzzle on the north wall: solving it lets the key drop into view. Tile i
+// belongs in slot i (slots read left to right, top to bottom, as the sitter faces the wall) and
+// shows i + 1 pips; the board starts eight slides away from solved.
+constexpr int kStartSlot[9] = {0, 2, 5, 4, 1, 7, 3, 6, 8};
+
+void Pips(GameObject& tile, int count, float step) {
+  Material dark = Material::Solid(Palette::kDarkWood);
+  for (int i = 0; i < count; ++i) {
+    int row = i / 3, col = i % 3, inRow = std::min(3, count - row * 3);
+    float x = (float(col) - float(inRow - 1) * 0.5f) * step * 0.26f;
+    float y = ((float((count - 1) / 3) * 0.5f) - float(row)) * step * 0.26f;
+    Models::Part(tile, "Pip", PrimitiveType::Box, {-x, y, 0.018f}, {0.04f, 0.04f, 0.01f}, dark);
+  }
+}
+
 void Puzzle(Scene& scene) {
   GameObject& board = parts::Spot(scene, "PuzzleBoard", {-6.2f, 1.45f, 6.0f - 0.08f}, 180);
-  Models::Part(board, "Frame", PrimitiveType::Box, {0, 0, 0.02f}, {0.95f, 0.95f, 0.04f}, Material::Solid(Palette::kDarkWood));
+  Models::Part(board, "Frame", PrimitiveType::Box, {0, 0, -0.03f}, {0.95f, 0.95f, 0.03f}, Material::Solid(Palette::kDarkWood));
   game::Puzzle& puzzle = board.AddComponent<game::Puzzle>();
-  puzzle.randomize = true;
+  puzzle.randomize = false;
   constexpr float kStep = 0.27f;  // neighbours are < 0.1 apart squared, diagonals are not
   Color colours[] = {Palette::kPastelPink, Palette::kPastelBlue, Palette::kPastelMint, Palette::kPastelCream,
                      Palette::kPastelPink, Palette::kPastelBlue, Palette::kPastelMint, Palette::kPastelCream};
-  for (int slot = 0; slot < 9; ++slot) {
-    GameObject& tile = scene.CreateObject("Tile" + std::to_string(slot), board);
-    tile.transform().SetLocalPosition({(float(slot % 3) - 1) * kStep, (1 - float(slot / 3)) * kStep, 0});
+  for (int tileIndex = 0; tileIndex < 9; ++tileIndex) {
+    int slot = kStartSlot[tileIndex];
+    GameObject& tile = scene.CreateObject("Tile" + std::to_string(tileIndex), board);
+    // The board faces south: its local +x is the sitter's left.
+    tile.transform().SetLocalPosition({(1 - float(slot % 3)) * kStep, (1 - float(slot / 3)) * kStep, 0});
     game::PuzzleBlock& block = tile.AddComponent<game::PuzzleBlock>();
     block.puzzle = puzzle;
     block.ID = slot;
     puzzle.blocks.push_back(block);
     game::ObjectSaveID& id = tile.AddComponent<game::ObjectSaveID>();
-    id.objectID = 300 + slot;
+    id.objectID = 300 + tileIndex;
     id.objectType = game::ObjectType::puzzle;
-    if (slot == 8) {
+    if (tileIndex == 8) {
       puzzle.emptyPuzzle = block;  // the empty slot: nothing to see or touch
       continue;
     }
     Models::Part(tile, "Face", PrimitiveType::Box, Vector3::zero(), {kStep - 0.02f, kStep - 0.02f, 0.03f},
-                 Material::Solid(colours[slot], 0.2f));
-    Models::Part(tile, "Number", PrimitiveType::Box, {0, 0, -0.02f}, {0.03f * float(slot + 1) * 0.5f + 0.02f, 0.04f, 0.01f},
-                 Material::Solid(Palette::kDarkWood));
+                 Material::Solid(colours[tileIndex], 0.2f));
+    Pips(tile, tileIndex + 1, kStep);
     parts::Solid(tile, Vector3::zero(), {kStep - 0.02f, kStep - 0.02f, 0.04f});
     tile.AddComponent<game::InteractCallEvent>().interactEvent.Add(Ref<game::PuzzleBlock>(block),
                                                                    &game::PuzzleBlock::PuzzleMoveBlock);
-    parts::Interactable(tile, "Puzzle tile", "Slide the tiles into order, the short bars first.");
+    parts::Interactable(tile, "Puzzle tile", "Slide the tiles next to the gap: one pip top left to eight.");
   }
 
   GameObject& key = parts::Place(Models::Group(scene, nullptr, "Key"), "Key", {-6.2f, 0.02f, 5.6f}, 0);

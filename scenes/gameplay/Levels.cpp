@@ -7,9 +7,11 @@
 #include "platform/audio/Speech.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "scenes/gameplay/Layers.h"
+#include "scenes/gameplay/NightGuides.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
 
@@ -42,7 +44,13 @@ GameObject& Glow(Scene& scene, Props& props, const std::string& target, int leve
   GameObject& glow = Models::Highlight(scene, anchor ? &anchor->transform() : nullptr,
                                        target == "Baby" ? Vector3(0.55f, 0.7f, 0.55f) : Vector3(0.6f, 0.6f, 0.6f));
   glow.name = "Glow_" + std::to_string(level) + "_" + std::to_string(index);
-  if (target == "Baby") glow.transform().SetLocalPosition({0, 0.22f, 0});
+  // Round the thing itself, not its floor point: at the centre of its first solid collider.
+  if (anchor)
+    for (Collider* c : anchor->GetComponents<Collider>())
+      if (!c->isTrigger) {
+        glow.transform().SetLocalPosition(c->center);
+        break;
+      }
   glow.SetActive(false);
   return glow;
 }
@@ -66,10 +74,11 @@ game::LevelData Level(Scene& scene, Props& props, int level, std::initializer_li
 }
 
 // Volumes that take the baby away while the fifth night's vanishing lasts.
-void VanishTriggers(Scene& scene, GameObject& root, game::GameControll& controller) {
+void VanishTriggers(Scene& scene, GameObject& root, game::GameControll& controller, GameObject& group) {
+  group.transform().SetParent(&root.transform());
   const Vector3 spots[] = {{-4.0f, 0, 1.6f}, {3.5f, 0, 1.6f}, {0.5f, 0, 0}};
   for (int i = 0; i < 3; ++i) {
-    GameObject& volume = scene.CreateObject("VanishTrigger" + std::to_string(i), root);
+    GameObject& volume = scene.CreateObject("VanishTrigger" + std::to_string(i), group);
     volume.layer = layers::kIgnoreRaycast;
     volume.transform().SetPosition(spots[i]);
     BoxCollider& box = parts::Solid(volume, {0, 1.0f, 0}, {1.2f, 2.0f, 1.2f});
@@ -129,7 +138,9 @@ LevelRoots BuildLevels(Scene& scene, game::GameControll& controller, Props& prop
   }));
   levels.push_back(Level(scene, props, 4, {
       {TaskState::music,
-       "The baby keeps vanishing. Play it the piano. The dial code is in the kitchen, the music in the closet.", "MusicSheet"},
+       "The baby keeps vanishing. Play it the piano: the living room key is behind the kitchen puzzle, the closet's "
+       "code on the kitchen note, the music in the closet.",
+       "MusicSheet"},
       {TaskState::feed, "Feed the baby.", "Bottle"},
       {TaskState::sleep, "Put the baby to sleep in its crib.", "Crib"},
   }));
@@ -146,8 +157,11 @@ LevelRoots BuildLevels(Scene& scene, game::GameControll& controller, Props& prop
   GameObject& toSink = Arrow(scene, *result.roots[0], "Task2arrow2", {-7.2f, 1.35f, 4.0f}, 90);
   toSink.SetActive(false);
   controller.Task2arrow2 = toSink;
-  controller.Task2Rot = parts::Spot(scene, "Task2Rot", {-6.6f, 0.92f, 4.0f}, -90).transform();
-  VanishTriggers(scene, *result.roots[4], controller);
+  // Picking the washed bottle up again turns the sitter to the kitchen door, on the way to the baby.
+  NightGuides& guides = result.roots[0]->AddComponent<NightGuides>();
+  guides.controller = controller;
+  guides.task2Rot = parts::Spot(scene, "Task2Rot", {-4.0f, 0.92f, 2.2f}, 180).transform();
+  VanishTriggers(scene, *result.roots[4], controller, *props.vanishVolumes);
   return result;
 }
 

@@ -42,8 +42,15 @@ void Piano(Scene& scene, PlayerRig& rig, Props& props) {
   keys.AddComponent<SphereCollider>().radius = 0.3f;
   game::BabyDisappear& play = keys.AddComponent<game::BabyDisappear>();
   play.Piano = seat.transform();
-  keys.AddComponent<game::InteractCallEvent>().interactEvent.Add(Ref<game::BabyDisappear>(play),
-                                                                 &game::BabyDisappear::onpianoPlay);
+  game::InteractCallEvent& press = keys.AddComponent<game::InteractCallEvent>();
+  press.interactEvent.Add(Ref<game::BabyDisappear>(play), &game::BabyDisappear::onpianoPlay);
+  // Played (the keys put themselves away), the tune ends the vanishing for good: the volumes that
+  // take the baby away go too, or carrying it to bed would send it off again.
+  Ref<GameObject> keysRef(keys);
+  Ref<GameObject> volumes(props.vanishVolumes);
+  press.interactEvent.Add([keysRef, volumes] {
+    if (keysRef && !keysRef->activeSelf() && volumes) volumes->SetActive(false);
+  });
   parts::Interactable(keys, "Piano");
   keys.SetActive(false);
 
@@ -54,7 +61,6 @@ void Piano(Scene& scene, PlayerRig& rig, Props& props) {
   holder.needItem = items::kMusicSheet;
   holder.placeforMenuscript = true;
   holder.rot = parts::Spot(scene, "PianoPlayerSpot", at + Vector3(1.1f, 0.92f, 0), -90).transform();
-  Ref<GameObject> keysRef(keys);
   holder.Music.Add([keysRef] {
     if (keysRef) keysRef->SetActive(true);
   });

@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
+#include "platform/render/ParticleSystem.h"
 #include "save/ObjectSaveID.h"
 #include "scenes/gameplay/BookReading.h"
 #include "scenes/gameplay/House.h"
@@ -32,9 +33,14 @@ namespace {
 void Crib(Scene& scene, Props& props) {
   Vector3 at{6.9f, 0, 4.3f};
   GameObject& crib = parts::Place(Models::Crib(scene), "Crib", at, 90);
-  parts::Solid(crib, {0, 0.48f, 0}, {1.32f, 0.96f, 0.72f});
+  // Solid up to the mattress, and rails around it: the baby lies inside, in reach of the ray.
+  parts::Solid(crib, {0, 0.25f, 0}, {1.32f, 0.5f, 0.72f});
+  for (float side : {-1.0f, 1.0f}) {
+    parts::Solid(crib, {0, 0.73f, side * 0.34f}, {1.32f, 0.46f, 0.04f});
+    parts::Solid(crib, {side * 0.64f, 0.73f, 0}, {0.04f, 0.46f, 0.72f});
+  }
   Place place = BuildPlaceVolume(scene, PlaceKind::Crib, *props.babyState, at, {1.3f, 1.1f, 0.7f},
-                                 at + Vector3(0, 0.62f, 0), 90);
+                                 at + Vector3(0, 0.5f, 0), 90);
   props.babyCotMesh = place.marker;
   props.targets["Crib"] = place.layAt;
   props.babyPlaces["Nursery"] = parts::Spot(scene, "BabyPlaceNursery", {5.5f, 0.4f, 2.0f}).transform();
@@ -43,14 +49,14 @@ void Crib(Scene& scene, Props& props) {
 void ChangingTable(Scene& scene, PlayerRig& rig, Props& props) {
   Vector3 at{1.1f, 0, 5.6f};
   GameObject& table = parts::Place(Models::ChangingTable(scene), "ChangingTable", at, 180);
-  parts::Solid(table, {0, 0.45f, 0}, {0.92f, 0.9f, 0.57f});
+  parts::Solid(table, {0, 0.475f, 0}, {0.92f, 0.95f, 0.57f});
   Place place = BuildPlaceVolume(scene, PlaceKind::ChangingTable, *props.babyState, at, {0.9f, 1.1f, 0.55f},
-                                 at + Vector3(0.15f, 1.0f, 0), 180);
+                                 at + Vector3(0.15f, 0.96f, 0), 180);
   props.changingTableMesh = place.marker;
   props.targets["ChangingTable"] = place.layAt;
 
   // The fresh nappy appears on the table when the baby is laid there.
-  GameObject& nappy = parts::Place(Models::Nappy(scene), "Nappy", at + Vector3(-0.28f, 0.92f, 0), 180);
+  GameObject& nappy = parts::Place(Models::Nappy(scene), "Nappy", at + Vector3(-0.28f, 0.96f, 0), 180);
   parts::Solid(nappy, {0, 0.03f, 0}, {0.24f, 0.07f, 0.18f});
   nappy.AddComponent<Rigidbody>().mass = 0.2f;
   nappy.AddComponent<NavMeshIgnore>();
@@ -69,7 +75,7 @@ void ChangingTable(Scene& scene, PlayerRig& rig, Props& props) {
 
 GameObject& PageButton(Scene& scene, GameObject& book, const std::string& name, int direction, float side) {
   GameObject& page = scene.CreateObject(name, book);
-  page.transform().SetLocalPosition({side * 0.17f, 0.16f, -0.09f});
+  page.transform().SetLocalPosition({side * 0.27f, 0.14f, -0.09f});
   Models::Part(page, "Arrow", PrimitiveType::Box, Vector3::zero(), {0.08f, 0.08f, 0.01f},
                Material::Emissive(Palette::kPastelCream, Palette::kLampShade, 0.6f));
   parts::Solid(page, Vector3::zero(), {0.1f, 0.1f, 0.03f});
@@ -80,8 +86,10 @@ GameObject& PageButton(Scene& scene, GameObject& book, const std::string& name, 
 
 void Book(Scene& scene, PlayerRig& rig, Props& props) {
   parts::Table(scene, "ReadingTable", {4.4f, 0, 5.55f}, {0.7f, 0.72f, 0.45f});
-  GameObject& book = parts::Place(Models::Book(scene, nullptr, 6), "Book", {4.4f, 0.72f, 5.5f}, 180);
-  parts::Solid(book, {0, 0.15f, 0}, {0.3f, 0.3f, 0.12f});
+  // Its front (local -Z, where the leaves swing open) faces the room; the leaves lie to the right
+  // of the spine and open to the left.
+  GameObject& book = parts::Place(Models::Book(scene, nullptr, 6), "Book", {4.4f, 0.72f, 5.5f}, 0);
+  parts::Solid(book, {0.1f, 0.15f, 0}, {0.24f, 0.3f, 0.12f});
   AudioSource& sound = book.AddComponent<AudioSource>();
   sound.playOnAwake = false;
   sound.spatialBlend = 1;
@@ -111,12 +119,16 @@ void Book(Scene& scene, PlayerRig& rig, Props& props) {
   BookReading& reading = book.AddComponent<BookReading>();
   reading.control = keys;
   reading.player = rig.player;
+  // The button right of the book turns forward, the one left of it back.
   reading.leftPage = PageButton(scene, book, "BookLeftPage", -1, 1);
   reading.rightPage = PageButton(scene, book, "BookRightPage", 1, -1);
   Ref<BookReading> r(reading);
   pages.BookClose.Add(r, &BookReading::Close);
   book.AddComponent<game::InteractCallEvent>().interactEvent.Add(r, &BookReading::Toggle);
   parts::Interactable(book, "Book", "Put down what you carry to read the book.");
+  // A rug before the reading table, where the sitter stands to read.
+  GameObject& rug = parts::Spot(scene, "ReadingRug", {4.5f, 0, 4.7f});
+  Models::Part(rug, "Rug", PrimitiveType::Box, {0, 0.004f, 0}, {1.2f, 0.008f, 0.8f}, Material::Solid(Palette::kPastelPink, 0.02f));
   props.book = book;
   props.bookLeftPage = reading.leftPage;
   props.bookRightPage = reading.rightPage;
@@ -137,7 +149,7 @@ void BuildNursery(Scene& scene, PlayerRig& rig, Props& props) {
 void BuildBaby(Scene& scene, Props& props) {
   GameObject& baby = Models::Baby(scene);
   baby.name = "Baby";
-  baby.transform().SetPosition({6.9f, 0.62f, 4.3f});  // in the crib
+  baby.transform().SetPosition({6.9f, 0.5f, 4.3f});  // in the crib
   parts::Solid(baby, {0, 0.22f, 0}, {0.32f, 0.44f, 0.32f});
   Rigidbody& body = baby.AddComponent<Rigidbody>();
   body.isKinematic = true;
@@ -157,6 +169,22 @@ void BuildBaby(Scene& scene, Props& props) {
   cry.spatialBlend = 1;
   cry.minDistance = 1.5f;
   cry.SetEnabled(false);
+  // A few slow, murky motes round a baby that needs changing.
+  GameObject& dirt = scene.CreateObject("DirtyParticles", baby);
+  dirt.transform().SetLocalPosition({0, 0.15f, 0});
+  ParticleSystem& motes = dirt.AddComponent<ParticleSystem>();
+  motes.rate = 6;
+  motes.lifetime = 1.6f;
+  motes.speed = 0.12f;
+  motes.direction = Vector3::up();
+  motes.spreadAngle = 40;
+  motes.shapeRadius = 0.15f;
+  motes.startSize = 0.035f;
+  motes.endSize = 0.01f;
+  motes.startColor = {0.45f, 0.4f, 0.22f, 0.8f};
+  motes.endColor = {0.45f, 0.4f, 0.22f, 0.0f};
+  dirt.SetActive(false);
+  state.DirtyParticles = dirt;
   props.baby = baby;
   props.babyState = state;
   props.babyCry = cry;

@@ -46,6 +46,10 @@ Place BuildPlaceVolume(Scene& scene, PlaceKind kind, game::BabyBehaviour& baby, 
   parts::Interactable(marker, names[k]);
 
   GameObject& lay = parts::Spot(scene, std::string(objects[k]) + "LayAt", layAt, yaw);
+  Ref<Transform>& slot = kind == PlaceKind::Chair  ? baby.chairTransform
+                         : kind == PlaceKind::Crib ? baby.cribTransform
+                                                   : baby.ChangingTableTransform;
+  slot = lay.transform();
   return {markerBox, lay.transform()};
 }
 

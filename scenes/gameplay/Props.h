@@ -36,6 +36,8 @@ struct Props {
   std::map<std::string, platform::Ref<platform::Transform>> targets;
   // Where the baby may reappear after a vanish, by name.
   std::map<std::string, platform::Ref<platform::Transform>> babyPlaces;
+  // Holds the fifth night's vanish volumes (under that night's objects).
+  platform::Ref<platform::GameObject> vanishVolumes;
   // Patrol waypoints, one or more per room, in room order.
   std::vector<platform::Ref<platform::Transform>> waypoints;
 };

@@ -16,7 +16,10 @@ using namespace platform;
 using Events = game::ToolKit_Firebase_Events::Events;
 
 namespace {
+// The bar's time: longer on a first run, so there is time to read and answer the consent panel
+// that stands over the splash (the splash goes on whatever the answer).
 constexpr float kSplashSeconds = 3.0f;
+constexpr float kFirstRunSplashSeconds = 8.0f;
 
 void AddTitle(GameObject& canvas) {
   look::Shade(canvas, "SplashShade", true, 320, 0.8f);
@@ -40,10 +43,10 @@ GameObject& AddSplash(Scene& scene) {
   caption.color = look::kMuted;
   auto& loader = splash.AddComponent<game::ToolKit_Splash>();
   loader.splash_SceneName = game::kMainMenuScene;
-  loader.waitTime = kSplashSeconds;
+  bool consented = PlayerPrefs::GetInt(game::keys::kPrivacyPolicyAccepted) == 1;
+  loader.waitTime = consented ? kSplashSeconds : kFirstRunSplashSeconds;
   loader.progressBar = look::Bar(splash, "SplashBar", {0, -18}, 620);
   look::ScreenEvent(splash, Events::SplashScreen);
-  splash.SetActive(PlayerPrefs::GetInt(game::keys::kPrivacyPolicyAccepted) == 1);
   return splash;
 }
 

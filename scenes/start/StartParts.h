@@ -9,9 +9,9 @@ namespace scenes::start {
 
 // The no-connection panel on its own canvas, above every other screen.
 void AddConnectionGate(platform::Scene& scene);
-// The title over the nursery and the splash bar; returns "Splash", shown once consent is given.
+// The title over the nursery and the splash bar that loads the main menu; returns "Splash".
 platform::GameObject& AddSplash(platform::Scene& scene);
-// The first-run consent and age screen; accepting it shows `splash`.
-void AddConsent(platform::Scene& scene, platform::GameObject& splash);
+// The first-run consent and age screen, over the splash.
+void AddConsent(platform::Scene& scene);
 
 }  // namespace scenes::start

@@ -63,8 +63,8 @@ void BuildStartScene(Scene& scene) {
   start::AddConnectionGate(scene);
   scene.CreateObject("Duskling_Optimizer").AddComponent<game::Duskling_Optimizer>().waitTime = 1.0f;
   AddMusic(scene);
-  GameObject& splash = start::AddSplash(scene);
-  start::AddConsent(scene, splash);
+  start::AddSplash(scene);
+  start::AddConsent(scene);
 }
 
 }  // namespace scenes

@@ -1,0 +1,36 @@
+#include "scenes/gameplay/EnemyWake.h"
+
+#include "enemy/Enemy.h"
+#include "platform/core/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
+
+namespace scenes {
+
+using namespace platform;
+
+void EnemyWake::Start() { Sleep(); }
+
+void EnemyWake::Sleep() {
+  game::Enemy* e = enemy.Get();
+  if (!e) return;
+  if (Transform* spot = start.Get()) {
+    if (NavMeshAgent* agent = e->agent.Get(); agent && agent->enabled()) agent->Warp(spot->position());
+    e->transform().SetPositionAndRotation(spot->position(), spot->rotation());
+  }
+  e->seePlayer = e->chasePlayer = false;
+  e->lastSawPoint = Vector3::zero();
+  e->playerHidePlace = nullptr;
+  e->ResetSearchStates();
+  e->SetEnabled(false);
+  awake_ = false;
+  StopRoutine(wake_);
+  wake_ = StartRoutine(WakeLater());
+}
+
+Routine EnemyWake::WakeLater() {
+  co_await WaitSeconds(delay);
+  awake_ = true;
+  if (game::Enemy* e = enemy.Get()) e->SetEnabled(true);
+}
+
+}  // namespace scenes
