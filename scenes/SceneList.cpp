@@ -1,16 +1,17 @@
 #include "scenes/SceneList.h"
 
-#include "platform/core/SceneManager.h"
 #include "ads/AdServices.h"
 #include "care/BookFixtureScene.h"
 #include "enemy/EnemyFixtureScene.h"
+#include "frontend/FrontendFixtureScenes.h"
 #include "interaction/InteractionFixtureScene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/window/FixtureRoom.h"
 #include "scenes/fixtures/GameControlFixture.h"
 #include "scenes/gameplay/GameplayScene.h"
-#include "scenes/prefabs/Prefabs.h"
 #include "scenes/menu/MainMenuScene.h"
+#include "scenes/prefabs/Prefabs.h"
 #include "scenes/start/StartScene.h"
-#include "frontend/FrontendFixtureScenes.h"
 #include "toolkit/ToolKitDemoScene.h"
 
 namespace scenes {
@@ -27,6 +28,7 @@ void RegisterAll(platform::SceneManager& manager) {
   manager.Register("BookFixture", game::BuildBookFixture);
   manager.Register("FrontendStart", game::BuildFrontendStartFixture);
   manager.Register("EnemyFixture", game::BuildEnemyFixture);
+  manager.Register("FixtureRoom", platform::window::BuildFixtureRoom);
   RegisterPrefabs();
 }
 
