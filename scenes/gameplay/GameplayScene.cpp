@@ -125,7 +125,7 @@ void TaskAudio(GameObject& controllerObject, GameObject& canvas, game::GameContr
   AudioSource& voice = controllerObject.AddComponent<AudioSource>();
   voice.playOnAwake = false;
   controller.taskAudioSource = voice;
-  Button& again = UI::CreateButton(canvas, "TaskAudioBtn", UI::kTop, {64, 64}, {560, -30}, "",
+  Button& again = UI::CreateButton(canvas, "TaskAudioBtn", UI::kTop, {64, 64}, {470, -30}, "",
                                    Sprites::Icon(IconShape::Speaker, 64, Color::white()));
   again.onClick.Add(Ref<game::GameControll>(controller), &game::GameControll::PlayTaskSound);
   again.gameObject().SetActive(false);

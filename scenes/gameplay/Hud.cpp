@@ -24,6 +24,7 @@
 #include "player/JoystickControll.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/PlayerRig.h"
+#include "scenes/gameplay/ShownWith.h"
 #include "scenes/gameplay/ShowFor.h"
 
 namespace scenes {
@@ -87,14 +88,27 @@ void AddPulse(Animation& animation, const char* name, float low, float high, flo
   animation.AddClip(clip);
 }
 
+// A round button that holds a named input while pressed, with its icon and a label under it.
 GameObject& HoldButton(GameObject& parent, const std::string& name, const std::string& input, Vector2 position,
-                       IconShape icon) {
+                       IconShape icon, const std::string& label) {
   Image& image = UI::CreateImage(parent, name, UI::kBottomRight, {110, 110}, position,
                                  Sprites::Circle("hud-round", 128, {0.1f, 0.11f, 0.15f, 0.72f}));
   image.gameObject().AddComponent<VirtualButton>().buttonName = input;
   Image& symbol = UI::CreateImage(image.gameObject(), "Icon", UI::kCenter, {60, 60}, {}, Sprites::Icon(icon, 64, Color::white()));
   symbol.raycastTarget = false;
+  if (!label.empty()) {
+    Text& caption = UI::CreateText(image.gameObject(), "Label", UI::kBottom, {160, 30}, {0, -28}, label, 20);
+    caption.raycastTarget = false;
+    caption.color = {0.85f, 0.87f, 0.92f, 0.9f};
+  }
   return image.gameObject();
+}
+
+// The icon and label appear only while the game shows the button's backing.
+void FollowBacking(GameObject& button) {
+  Ref<Image> backing(button.GetComponent<Image>());
+  for (const char* part : {"Icon", "Label"})
+    if (Transform* t = button.transform().Find(part)) t->gameObject().AddComponent<ShownWith>().source = backing;
 }
 
 void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controller, PlayerRig& rig) {
@@ -114,29 +128,31 @@ void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controll
   knob.raycastTarget = false;
   border.gameObject().AddComponent<game::JoystickControll>();
 
-  GameObject& interact = HoldButton(panel, "InteractButton", "Interact", {-60, 200}, IconShape::Hand);
+  GameObject& interact = HoldButton(panel, "InteractButton", "Interact", {-60, 200}, IconShape::Hand, "Interact");
   interact.SetActive(false);
   rig.ray->interactButton = interact;
 
   // The inventory's drop icon, and the controller's put-down-here button.
-  GameObject& drop = HoldButton(panel, "DropButton", "Drop", {-190, 80}, IconShape::ArrowDown);
+  GameObject& drop = HoldButton(panel, "DropButton", "Drop", {-190, 80}, IconShape::Close, "Drop");
   rig.inventory->DropButton = drop.GetComponent<Image>();
+  FollowBacking(drop);
   Button& putDown = UI::CreateButton(panel, "dropBtn", UI::kBottom, {300, 72}, {0, 160}, "Put the baby down");
   putDown.onClick.Add(Ref<game::Inventory>(rig.inventory), &game::Inventory::DropItem);
   putDown.gameObject().SetActive(false);
   controller.dropBtn = putDown.gameObject();
 
-  GameObject& crouch = HoldButton(panel, "CrouchButton", "Crouch", {-60, 80}, IconShape::ArrowDown);
+  GameObject& crouch = HoldButton(panel, "CrouchButton", "Crouch", {-60, 80}, IconShape::ArrowDown, "Crouch");
   Image& stand = *crouch.transform().Find("Icon")->GetComponent<Image>();
   Image& crouched = UI::CreateImage(crouch, "CrouchedIcon", UI::kCenter, {60, 60}, {}, Sprites::Icon(IconShape::ArrowUp, 64, Color::white()));
   crouched.raycastTarget = false;
   rig.player->imageStand = stand;
   rig.player->imageCrouch = crouched;
 
-  GameObject& unhide = HoldButton(panel, "UnhideButton", "Unhide", {-190, 200}, IconShape::Eye);
+  GameObject& unhide = HoldButton(panel, "UnhideButton", "Unhide", {-190, 200}, IconShape::Eye, "Leave");
   rig.player->imageExitHidePlace = unhide.GetComponent<Image>();
+  FollowBacking(unhide);
 
-  GameObject& pause = HoldButton(panel, "PauseButton", "Pause", {0, 0}, IconShape::Pause);
+  GameObject& pause = HoldButton(panel, "PauseButton", "Pause", {0, 0}, IconShape::Pause, "");
   RectTransform& pauseRect = *pause.GetComponent<RectTransform>();
   pauseRect.SetAnchor(UI::kTopRight);
   pauseRect.pivot = UI::kTopRight;
