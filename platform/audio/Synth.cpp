@@ -39,15 +39,15 @@ float NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, float(midiNote - 69)
 
 Samples Silence(float seconds) { return Samples(SampleCount(seconds), 0.0f); }
 
-Samples Tone(const ToneSpec& spec) {
-  float endHz = spec.endHz > 0 ? spec.endHz : spec.startHz;
-  float ratio = spec.startHz > 0 ? endHz / spec.startHz : 1.0f;
+Samples Tone(const ToneSpec& tone) {
+  float endHz = tone.endHz > 0 ? tone.endHz : tone.startHz;
+  float ratio = tone.startHz > 0 ? endHz / tone.startHz : 1.0f;
   auto hz = [&](float t) {
-    float f = ratio == 1.0f ? spec.startHz : spec.startHz * std::pow(ratio, t / spec.seconds);
-    if (spec.vibratoHz > 0) f *= 1.0f + spec.vibratoDepth * std::sin(kTwoPi * spec.vibratoHz * t);
+    float f = ratio == 1.0f ? tone.startHz : tone.startHz * std::pow(ratio, t / tone.seconds);
+    if (tone.vibratoHz > 0) f *= 1.0f + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
     return f;
   };
-  return Sweep(spec.wave, hz, spec.seconds, spec.amplitude);
+  return Sweep(tone.wave, hz, tone.seconds, tone.amplitude);
 }
 
 Samples Sweep(Wave wave, const std::function<float(float)>& hz, float seconds, float amplitude) {

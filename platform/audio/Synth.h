@@ -53,7 +53,7 @@ size_t SampleCount(float seconds);
 float NoteHz(int midiNote);
 
 Samples Silence(float seconds);
-Samples Tone(const ToneSpec& spec);
+Samples Tone(const ToneSpec& tone);
 // A tone whose frequency follows `hz(t)`, t in seconds (cries, creaks).
 Samples Sweep(Wave wave, const std::function<float(float)>& hz, float seconds, float amplitude);
 Samples Noise(NoiseColor color, float seconds, float amplitude, uint32_t seed);

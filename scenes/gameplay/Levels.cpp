@@ -58,16 +58,16 @@ GameObject& Glow(Scene& scene, Props& props, const std::string& target, int leve
 game::LevelData Level(Scene& scene, Props& props, int level, std::initializer_list<TaskSpec> specs) {
   game::LevelData data;
   int index = 0;
-  for (const TaskSpec& spec : specs) {
+  for (const TaskSpec& entry : specs) {
     game::Tasks task;
-    task.taskState = spec.kind;
-    task.taskdes = spec.words;
-    task.posIndex = spec.place;
-    task.babyVanish = spec.vanish;
-    task.LightOn = spec.lightOn;
-    task.DetectorOn = spec.detector;
-    task.audioclip = Speech::Clip(spec.words);
-    task.glow = Glow(scene, props, spec.target, level, index++);
+    task.taskState = entry.kind;
+    task.taskdes = entry.words;
+    task.posIndex = entry.place;
+    task.babyVanish = entry.vanish;
+    task.LightOn = entry.lightOn;
+    task.DetectorOn = entry.detector;
+    task.audioclip = Speech::Clip(entry.words);
+    task.glow = Glow(scene, props, entry.target, level, index++);
     data.tasks.push_back(task);
   }
   return data;
