@@ -67,19 +67,7 @@ void SaveIds(const HouseDoors& doors) {
 
 GameObject& VanishBurst(Scene& scene) {
   GameObject& burst = scene.CreateObject("PARTICLES");
-  ParticleSystem& motes = burst.AddComponent<ParticleSystem>();
-  motes.rate = 0;
-  motes.burst = 60;
-  motes.looping = false;
-  motes.duration = 0.2f;
-  motes.lifetime = 0.9f;
-  motes.speed = 1.2f;
-  motes.shapeRadius = 0.2f;
-  motes.startSize = 0.06f;
-  motes.endSize = 0.01f;
-  motes.startColor = Palette::kGlow;
-  motes.endColor = {1.0f, 0.74f, 0.34f, 0.0f};
-  motes.additive = true;
+  ParticleSystem::MakeVanishBurst(burst.AddComponent<ParticleSystem>());
   AudioSource& pop = burst.AddComponent<AudioSource>();
   pop.SetClip(Sounds::Get("pop"));
   pop.spatialBlend = 1;

@@ -36,16 +36,7 @@ ParticleSystem& Water(GameObject& parent, const Vector3& at) {
   GameObject& water = parent.scene().CreateObject("Water", parent);
   water.transform().SetLocalPosition(at);
   ParticleSystem& drops = water.AddComponent<ParticleSystem>();
-  drops.rate = 90;
-  drops.lifetime = 0.45f;
-  drops.speed = 0.4f;
-  drops.direction = Vector3::down();
-  drops.spreadAngle = 12;
-  drops.gravity = 1.0f;
-  drops.startSize = 0.025f;
-  drops.endSize = 0.015f;
-  drops.startColor = {0.7f, 0.82f, 1.0f, 0.8f};
-  drops.endColor = {0.7f, 0.82f, 1.0f, 0.0f};
+  ParticleSystem::MakeRunningWater(drops);
   water.SetActive(false);
   return drops;
 }

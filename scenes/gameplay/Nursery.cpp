@@ -169,20 +169,11 @@ void BuildBaby(Scene& scene, Props& props) {
   cry.spatialBlend = 1;
   cry.minDistance = 1.5f;
   cry.SetEnabled(false);
-  // A few slow, murky motes round a baby that needs changing.
+  // Flies round a baby that needs changing.
   GameObject& dirt = scene.CreateObject("DirtyParticles", baby);
   dirt.transform().SetLocalPosition({0, 0.15f, 0});
   ParticleSystem& motes = dirt.AddComponent<ParticleSystem>();
-  motes.rate = 6;
-  motes.lifetime = 1.6f;
-  motes.speed = 0.12f;
-  motes.direction = Vector3::up();
-  motes.spreadAngle = 40;
-  motes.shapeRadius = 0.15f;
-  motes.startSize = 0.035f;
-  motes.endSize = 0.01f;
-  motes.startColor = {0.45f, 0.4f, 0.22f, 0.8f};
-  motes.endColor = {0.45f, 0.4f, 0.22f, 0.0f};
+  ParticleSystem::MakeFlies(motes);
   dirt.SetActive(false);
   state.DirtyParticles = dirt;
   props.baby = baby;
