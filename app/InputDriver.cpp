@@ -16,6 +16,8 @@ void HeadlessInputDriver::Look(float mouseX, float mouseY) {
 
 void HeadlessInputDriver::PressButton(const std::string& button) { engine_.input().PressButton(button); }
 
+void HeadlessInputDriver::HoldButton(const std::string& button, bool held) { engine_.input().SetButton(button, held); }
+
 void HeadlessInputDriver::PointerMove(platform::Vector2 at) { engine_.input().SetPointerPosition(at); }
 
 void HeadlessInputDriver::PointerButton(bool down) { engine_.input().SetPointerButton(0, down); }

@@ -25,12 +25,15 @@ class InputDriver {
   virtual float lookStep() const = 0;
   // Puts BUTTON down for the coming frame only.
   virtual void PressButton(const std::string& button) = 0;
+  virtual void HoldButton(const std::string& button, bool held) = 0;
   // The primary pointer, in screen pixels from the bottom-left corner.
   virtual void PointerMove(platform::Vector2 at) = 0;
   virtual void PointerButton(bool down) = 0;
   // Lets go of everything held (after a failure, so nothing walks on).
   virtual void ReleaseAll() = 0;
-  // Called after every frame a script runs (a press lets go after its frame).
+  // Around every frame a script runs: what was sent reaches the game before the frame, and a
+  // press lets go after it.
+  virtual void BeforeFrame() {}
   virtual void AfterFrame() {}
 };
 
@@ -41,6 +44,7 @@ class HeadlessInputDriver : public InputDriver {
   void Look(float mouseX, float mouseY) override;
   float lookStep() const override { return 0; }
   void PressButton(const std::string& button) override;
+  void HoldButton(const std::string& button, bool held) override;
   void PointerMove(platform::Vector2 at) override;
   void PointerButton(bool down) override;
   void ReleaseAll() override;

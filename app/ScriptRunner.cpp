@@ -148,6 +148,7 @@ int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostre
 
 void ScriptContext::Frames(int count) {
   for (int i = 0; i < count && !engine.app().quitRequested(); ++i) {
+    input.BeforeFrame();
     engine.Frame();
     input.AfterFrame();
   }

@@ -88,7 +88,8 @@ void Steering::LookAt(GameObject& object) {
     float pitchError = PitchOf(to) - view.pitch;
     off = std::max(std::abs(yawError), std::abs(pitchError));
     if (off <= LookTolerance()) {
-      c_.input.Look(0, 0);
+      // One still frame, so what reacts to the view (the prompts) has seen where it ended.
+      Frame(0, 0, 0);
       return;
     }
     if (c_.engine.app().quitRequested()) break;
