@@ -2,6 +2,7 @@
 // runs a few seconds, writes a screenshot that is not one flat colour, and the process exits 0.
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -79,7 +80,8 @@ std::vector<SceneInfo> RegisteredScenes() {
 TEST(Smoke, EverySceneRunsInAWindowAndExitsCleanly) {
   std::string error;
   ASSERT_FALSE(VirtualDisplay(&error).empty()) << error;
-  std::string root = ::testing::TempDir() + "window-smoke";
+  // Per process: other checkouts on the machine run this test at the same time.
+  std::string root = ::testing::TempDir() + "window-smoke-" + std::to_string(getpid());
   std::filesystem::remove_all(root);
   std::vector<SceneInfo> scenes = RegisteredScenes();
   ASSERT_FALSE(scenes.empty());
@@ -96,6 +98,7 @@ TEST(Smoke, EverySceneRunsInAWindowAndExitsCleanly) {
     else
       std::printf("note: scene %s has nothing to draw yet; its picture is not judged\n", scene.name.c_str());
   }
+  std::filesystem::remove_all(root);
 }
 
 TEST(Smoke, ScreenshotWithoutAWindowFails) {
