@@ -14,8 +14,8 @@ struct WindowOptions {
   bool fullscreen = false;
   bool debugDraw = false;  // colliders and the navigation mesh over the picture
   std::string title = "Nightsitter";
-  std::string fontPath;  // the interface font; empty: the system's DejaVu Sans
-  SpritePtr icon;        // the title bar's and task switcher's picture; none: the desktop's default
+  std::string fontPath{};  // the interface font; empty: the system's DejaVu Sans
+  SpritePtr icon{};        // the title bar's and task switcher's picture; none: the desktop's default
 };
 
 class SdlWindow {
