@@ -224,6 +224,8 @@ GameObject& AdWaitStrip(GameObject& canvas) {
   Image& strip = UI::CreateImage(canvas, "AdWAitPanel", UI::kBottom, {520, 64}, {0, 84}, PanelSprite());
   UI::CreateText(strip.gameObject(), "Title", UI::kCenter, {500, 56}, {}, "An ad is coming...", 30).raycastTarget =
       false;
+  // The ad follows it: the pointer is freed already, for the ad's Close.
+  strip.gameObject().AddComponent<BlockingPanel>();
   strip.gameObject().SetActive(false);
   return strip.gameObject();
 }
