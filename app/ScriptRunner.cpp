@@ -1,11 +1,14 @@
 #include "app/ScriptRunner.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -170,6 +173,24 @@ double ScriptContext::ParseNumber(const ScriptLine& line, const std::string& tex
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) Malformed(line, "expected a number, got \"" + text + "\"");
   return value;
+}
+
+double ScriptContext::ParseNumber(const ScriptLine& line, const std::string& text, double min, double max) const {
+  double value = ParseNumber(line, text);
+  if (value < min || value > max)
+    Malformed(line, fmt::format("expected a number from {:g} to {:g}, got \"{}\"", min, max, text));
+  return value;
+}
+
+int ScriptContext::ParseInt(const ScriptLine& line, const std::string& text, int min, int max) const {
+  double value = ParseNumber(line, text);
+  if (value != std::floor(value) || value < min || value > max)
+    Malformed(line, fmt::format("expected a whole number from {} to {}, got \"{}\"", min, max, text));
+  return int(value);
+}
+
+float ScriptContext::ParseFloat(const ScriptLine& line, const std::string& text) const {
+  return float(ParseNumber(line, text, -FLT_MAX, FLT_MAX));
 }
 
 }  // namespace app

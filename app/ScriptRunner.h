@@ -6,6 +6,7 @@
 //   expect_scene Gameplay
 // A failed expectation prints "line N: expected ... got ..." and ends with exit code 1; a
 // malformed line, an unknown command or object ends with exit code 2 and its line.
+#include <climits>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -46,7 +47,11 @@ class ScriptContext {
   [[noreturn]] void Expected(const ScriptLine& line, const std::string& expected, const std::string& got) const;
   [[noreturn]] void Malformed(const ScriptLine& line, const std::string& why) const;
   bool ParseBool(const ScriptLine& line, const std::string& text) const;
-  double ParseNumber(const ScriptLine& line, const std::string& text) const;
+  // Numbers out of their range are malformed lines, never undefined conversions.
+  double ParseNumber(const ScriptLine& line, const std::string& text) const;  // any finite number
+  double ParseNumber(const ScriptLine& line, const std::string& text, double min, double max) const;
+  int ParseInt(const ScriptLine& line, const std::string& text, int min = INT_MIN, int max = INT_MAX) const;
+  float ParseFloat(const ScriptLine& line, const std::string& text) const;  // finite as a float
 };
 
 class ScriptRunner {
