@@ -43,10 +43,11 @@ using namespace platform;
 
 namespace {
 
+// Each beside its door's latch, in view as the sitter comes in, not behind the open leaf.
 void Switches(Scene& scene, const house::Shell& shell, Props& props) {
   parts::Switch(scene, "KitchenSwitch", {-3.3f, 0, 1.07f}, 180, *shell.lights.at("Kitchen"), true);
-  parts::Switch(scene, "NurserySwitch", {2.7f, 0, 1.07f}, 180, *shell.lights.at("Nursery"), false);
-  parts::Switch(scene, "LivingRoomSwitch", {-3.3f, 0, -1.07f}, 0, *shell.lights.at("LivingRoom"), true);
+  parts::Switch(scene, "NurserySwitch", {4.3f, 0, 1.07f}, 180, *shell.lights.at("Nursery"), false);
+  parts::Switch(scene, "LivingRoomSwitch", {-4.7f, 0, -1.07f}, 0, *shell.lights.at("LivingRoom"), true);
   parts::Switch(scene, "BedroomSwitch", {2.7f, 0, -1.07f}, 0, *shell.lights.at("Bedroom"), false);
   props.targets["NurserySwitch"] = scene.Find("NurserySwitch")->transform();
 }

@@ -85,8 +85,11 @@ void Armchair(Scene& scene, PlayerRig& rig, Props& props) {
   props.targets["Armchair"] = chair.transform();
 }
 
+// Against the south wall, facing the room: the way in from the door stays clear.
+constexpr Vector3 kSofaAt{-5.2f, 0, -5.4f};
+
 void Sofa(Scene& scene) {
-  GameObject& sofa = parts::Spot(scene, "Sofa", {-4.0f, 0, -2.0f}, 180);
+  GameObject& sofa = parts::Spot(scene, "Sofa", kSofaAt, 180);
   Material fabric = Material::Solid(Palette::kFabric, 0.05f);
   Models::Part(sofa, "Seat", PrimitiveType::Box, {0, 0.22f, 0}, {1.9f, 0.44f, 0.8f}, fabric);
   Models::Part(sofa, "Back", PrimitiveType::Box, {0, 0.6f, 0.32f}, {1.9f, 0.5f, 0.18f}, fabric);
@@ -99,7 +102,7 @@ void BuildLivingRoom(Scene& scene, PlayerRig& rig, Props& props) {
   Piano(scene, rig, props);
   Armchair(scene, rig, props);
   Sofa(scene);
-  props.babyPlaces["LivingRoom"] = parts::Spot(scene, "BabyPlaceLivingRoom", {-4.0f, 0.5f, -2.0f}).transform();
+  props.babyPlaces["LivingRoom"] = parts::Spot(scene, "BabyPlaceLivingRoom", kSofaAt + Vector3(0, 0.5f, 0)).transform();
   props.waypoints.push_back(parts::Spot(scene, "WaypointLivingRoom", {-4.5f, 0, -3.8f}).transform());
 }
 
