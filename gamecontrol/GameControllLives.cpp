@@ -89,6 +89,8 @@ void GameControll::Respawn() {
 void GameControll::GameOver() {
   PlaySound0();
   SetRequiredShown(*this, gameOverPanel, "gameOverPanel", true);
+  // The short-break pop-up would stand over the game-over panel's buttons.
+  SetShown(AdPopup, false);
   if (adTest) {
     StartRoutine(Applovin_Show_Intertial_Wait());
     ShowMrecAndMenuBanner();

@@ -205,6 +205,17 @@ void PausePanel(GameObject& canvas, game::GameControll& controller, Hud& hud) {
   controller.pausePanel = panel;
 }
 
+// "An ad is coming...": a strip below the panels it comes with (the short-break pop-up, the win
+// and game-over panels), so it never covers their buttons, and above the banner, clear of the
+// medium rectangle at the top.
+GameObject& AdWaitStrip(GameObject& canvas) {
+  Image& strip = UI::CreateImage(canvas, "AdWAitPanel", UI::kBottom, {520, 64}, {0, 84}, PanelSprite());
+  UI::CreateText(strip.gameObject(), "Title", UI::kCenter, {500, 56}, {}, "An ad is coming...", 30).raycastTarget =
+      false;
+  strip.gameObject().SetActive(false);
+  return strip.gameObject();
+}
+
 void EndPanels(GameObject& canvas, game::GameControll& controller) {
   Ref<game::GameControll> c(controller);
   auto leave = [c] {
@@ -236,7 +247,7 @@ void EndPanels(GameObject& canvas, game::GameControll& controller) {
   });
   controller.AdPopup = popup;
 
-  controller.AdWAitPanel = Panel(canvas, "AdWAitPanel", {560, 200}, "An ad is coming...");
+  controller.AdWAitPanel = AdWaitStrip(canvas);
 }
 
 // The loading panels: leaving for the menu (through "SceneName") and loading the level again.
