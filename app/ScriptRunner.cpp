@@ -4,12 +4,18 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/InputDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace app {
 
 namespace {
+ScriptRunner::DriverFactory& driverFactory() {
+  static ScriptRunner::DriverFactory factory;
+  return factory;
+}
+
 void CollectMatches(platform::Engine& engine, const std::string& name, std::vector<platform::GameObject*>& out) {
   for (platform::Scene* scene : engine.scenes().LoadedScenes()) {
     if (name.find('/') != std::string::npos) {
@@ -22,6 +28,8 @@ void CollectMatches(platform::Engine& engine, const std::string& name, std::vect
 }
 }  // namespace
 
+void ScriptRunner::SetInputDriverFactory(DriverFactory factory) { driverFactory() = std::move(factory); }
+
 ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   static bool registered = false;
   if (registered) return;
@@ -30,6 +38,7 @@ ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   RegisterUiCommands();
   RegisterSdkCommands();
   RegisterGameplayCommands();
+  RegisterWalkCommands();
   RegisterTaskCommands();
 }
 
@@ -47,7 +56,9 @@ int ScriptRunner::RunFile(const std::string& path, std::ostream& out, std::ostre
 int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostream& err) {
   try {
     std::vector<ScriptLine> lines = Parse(text);
-    ScriptContext context(engine_, out);
+    std::unique_ptr<InputDriver> input =
+        driverFactory() ? driverFactory()(engine_) : std::make_unique<HeadlessInputDriver>(engine_);
+    ScriptContext context(engine_, out, *input);
     context.logMark = platform::CurrentLog().Mark();
     for (const ScriptLine& line : lines) {
       if (engine_.app().quitRequested()) break;
@@ -61,7 +72,11 @@ int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostre
 }
 
 void ScriptContext::Frames(int count) {
-  for (int i = 0; i < count && !engine.app().quitRequested(); ++i) engine.Frame();
+  for (int i = 0; i < count && !engine.app().quitRequested(); ++i) {
+    input.BeforeFrame();
+    engine.Frame();
+    input.AfterFrame();
+  }
 }
 
 platform::GameObject& ScriptContext::Object(const ScriptLine& line, const std::string& nameOrPath) const {
