@@ -153,10 +153,16 @@ GameObject& Book(Scene& scene, Transform* parent, int leaves) {
 GameObject& Door(Scene& scene, Transform* parent, float width, float height) {
   GameObject& door = Group(scene, parent, "Door");
   Material frame = Material::Solid(Palette::kSkirting, 0.2f);
-  for (float x : {-1.0f, 1.0f}) Box(door, "Jamb", {x * (width * 0.5f + 0.04f), height * 0.5f, 0}, {0.08f, height, 0.16f}, frame);
-  Box(door, "Lintel", {0, height + 0.04f, 0}, {width + 0.16f, 0.08f, 0.16f}, frame);
+  // The frame stands 5 mm proud of the wall's cut faces all round the opening: faces that share
+  // a plane flicker as the depth test picks one, then the other.
+  const float proud = 0.005f;
+  for (float x : {-1.0f, 1.0f})
+    Box(door, "Jamb", {x * (width * 0.5f + 0.04f - proud * 0.5f), (height - proud) * 0.5f, 0}, {0.08f + proud, height - proud, 0.16f},
+        frame);
+  Box(door, "Lintel", {0, height + 0.04f - proud * 0.5f, 0}, {width + 0.16f, 0.08f + proud, 0.16f}, frame);
   GameObject& leaf = Group(scene, &door.transform(), "Leaf", {-width * 0.5f, 0, 0});
-  Box(leaf, "Panel", {width * 0.5f, height * 0.5f, 0}, {width - 0.01f, height - 0.01f, 0.045f}, Material::Solid({0.5f, 0.36f, 0.26f, 1}, 0.15f));
+  Box(leaf, "Panel", {width * 0.5f, (height - proud) * 0.5f, 0}, {width - 0.03f, height - proud - 0.02f, 0.045f},
+      Material::Solid({0.5f, 0.36f, 0.26f, 1}, 0.15f));
   for (float z : {-1.0f, 1.0f})
     Ball(leaf, "Handle", {width - 0.09f, 1.0f, z * 0.045f}, {0.055f, 0.055f, 0.055f}, Material::Solid({0.75f, 0.62f, 0.35f, 1}, 0.8f));
   return door;

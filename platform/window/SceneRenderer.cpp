@@ -195,19 +195,13 @@ void SceneRenderer::DrawMeshes(const SceneView& view) {
   program->Use();
   SetMeshUniforms(*program, view);
 
-  // Everything goes into one buffer: solid, mirrored, then blended instances.
-  upload_.clear();
+  // Everything goes into one buffer: the solid instances in their order, then the blended ones.
+  upload_.assign(list_.solid.begin(), list_.solid.end());
   struct Run {
     PrimitiveType type;
     size_t first, count;
   };
-  std::vector<Run> solid, mirrored, blended;
-  for (int t = 0; t < kPrimitiveTypeCount; ++t) {
-    solid.push_back({PrimitiveType(t), upload_.size(), list_.solid[t].size()});
-    upload_.insert(upload_.end(), list_.solid[t].begin(), list_.solid[t].end());
-    mirrored.push_back({PrimitiveType(t), upload_.size(), list_.mirrored[t].size()});
-    upload_.insert(upload_.end(), list_.mirrored[t].begin(), list_.mirrored[t].end());
-  }
+  std::vector<Run> blended;
   for (const TransparentInstance& t : list_.transparent) {
     // Neighbours of one type share a draw; the far-to-near order stays.
     if (blended.empty() || blended.back().type != t.type) blended.push_back({t.type, upload_.size(), 0});
@@ -219,10 +213,11 @@ void SceneRenderer::DrawMeshes(const SceneView& view) {
 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glFrontFace(GL_CW);  // our world is left-handed: outward triangles turn clockwise on screen
-  for (const Run& r : solid) meshes_.Draw(r.type, instanceBuffer_, r.first, r.count);
-  glFrontFace(GL_CCW);
-  for (const Run& r : mirrored) meshes_.Draw(r.type, instanceBuffer_, r.first, r.count);
+  // Our world is left-handed: outward triangles turn clockwise on screen, mirrored ones the other way.
+  for (const MeshRun& r : list_.solidRuns) {
+    glFrontFace(r.mirrored ? GL_CCW : GL_CW);
+    meshes_.Draw(r.type, instanceBuffer_, r.first, r.count);
+  }
   glFrontFace(GL_CW);
   if (!blended.empty()) {
     glEnable(GL_BLEND);

@@ -104,7 +104,8 @@ void main() {
   float facing = max(dot(n, v), 0.0);
   float window = clamp(1.0 - d2 * d2 * uFlashCone.y, 0.0, 1.0);
   float cone = clamp(dot(-v, uFlashDirection.xyz) * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
-  float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + d2);
+  // No brighter than at 1.5 m: what is held or leant over is lit like the room, not blown white.
+  float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + max(d2, 2.25));
   vec3 diffuse = uFlashColor * (flash * facing);
   for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
   vec3 color = vAlbedo * diffuse + vBase.rgb;
@@ -252,22 +253,6 @@ const char* const kDebugFragment = R"(#version 330 core
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
-)";
-
-const char* const kPresentVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vUv = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const kPresentFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uScene;
-out vec4 fragColor;
-void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 }  // namespace platform::window::shaders
