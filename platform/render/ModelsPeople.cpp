@@ -13,7 +13,7 @@ GameObject& Baby(Scene& scene, Transform* parent) {
   // The parts hang under one group, so the figure can be posed (held in the arms) without
   // touching the root that physics and the places move.
   GameObject& figure = Group(scene, &baby.transform(), "Figure");
-  Material onesie = Material::Solid(Palette::kPastelBlue, 0.1f);
+  Material onesie = Material::Solid(Palette::kPastelBlue, 0.1f).Textured(Surface::Knit);
   Material skin = Material::Solid(Palette::kSkin, 0.2f);
   Material dark = Material::Solid({0.08f, 0.06f, 0.06f, 1}, 0.6f);
   Ball(figure, "Body", {0, 0.17f, 0}, {0.3f, 0.32f, 0.26f}, onesie);

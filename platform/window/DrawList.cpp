@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/SurfaceTexture.h"
 #include "platform/window/Frustum.h"
 
 namespace platform::window {
@@ -58,6 +59,9 @@ void FillInstance(const MeshRenderer& r, const glm::mat4& m, float pulse, MeshIn
   out.emission[1] = ToLinear(mat.emission.g) * strength;
   out.emission[2] = ToLinear(mat.emission.b) * strength;
   out.emission[3] = std::clamp(mat.specular, 0.0f, 1.0f);
+  out.surface[0] = float(int(mat.surface));
+  float repeat = SurfaceRepeat(mat.surface);
+  out.surface[1] = mat.surface == Surface::Knit ? -repeat : 1.0f / repeat;
 }
 
 void AddHalo(const MeshRenderer& r, const Vector3& eye, float pulse, DrawList& out) {

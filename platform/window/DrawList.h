@@ -20,6 +20,9 @@ struct MeshInstance {
   float normal[9];    // rows of the normal matrix
   float color[4];     // linear rgb, alpha
   float emission[4];  // linear rgb (strength and pulse applied), specular
+  // Pattern layer, and its repeats per metre of the world (negative: per unit of the part's
+  // own mesh, for patterns that move with their part).
+  float surface[2];
 };
 
 struct BillboardInstance {

@@ -72,11 +72,12 @@ bool SceneRenderer::Create(std::string& error) {
     if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
                         billboard ? shaders::kBillboardFragment : shaders::kMeshFragment,
                         "#define FOG_MODE 2\n#define LAMP_SLOTS 4\n#define PIXEL_LAMPS 1\n#define FOG_PER_VERTEX 0\n#define SPECULAR 1\n"
-                        "#define PIXEL_DETAIL 1\n",
+                        "#define PIXEL_DETAIL 1\n#define SURFACES 1\n",
                         error))
       return false;
   }
   meshes_.Create();
+  surfaces_.Create();
   glGenBuffers(1, &instanceBuffer_);
 
   glGenVertexArrays(1, &billboardVao_);
@@ -107,7 +108,7 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
   bool perVertexFog = q.fog == FogQuality::PerVertex;
   int key = billboard ? (1 << 20) | fogMode
                       : fogMode | (perVertexFog << 2) | (q.specular << 3) | (q.pixelDetail << 4) | (q.pixelLamps << 5) |
-                            (q.vertexLamps << 9);
+                            (q.vertexLamps << 9) | (q.surfaces << 13);
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.get();
   std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
@@ -115,7 +116,7 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
     defines += "#define LAMP_SLOTS " + std::to_string(std::max(q.lampCount(), 1)) + "\n#define PIXEL_LAMPS " +
                std::to_string(q.pixelLamps) + "\n#define FOG_PER_VERTEX " + std::to_string(int(perVertexFog)) +
                "\n#define SPECULAR " + std::to_string(int(q.specular)) + "\n#define PIXEL_DETAIL " +
-               std::to_string(int(q.pixelDetail)) + "\n";
+               std::to_string(int(q.pixelDetail)) + "\n#define SURFACES " + std::to_string(int(q.surfaces)) + "\n";
   auto program = std::make_unique<GlProgram>();
   std::string error;
   if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
@@ -194,6 +195,8 @@ void SceneRenderer::DrawMeshes(const SceneView& view) {
   if (!program) return;
   program->Use();
   SetMeshUniforms(*program, view);
+  surfaces_.Bind(GL_TEXTURE0);
+  glUniform1i(program->Uniform("uSurfaces"), 0);
 
   // Everything goes into one buffer: the solid instances in their order, then the blended ones.
   upload_.assign(list_.solid.begin(), list_.solid.end());

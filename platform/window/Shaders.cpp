@@ -48,14 +48,17 @@ layout(location = 6) in vec3 iNormal1;
 layout(location = 7) in vec3 iNormal2;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
+layout(location = 10) in vec2 iSurface;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 out vec3 vToEye;
 out vec3 vNormal;
 out vec3 vAlbedo;
-out vec4 vBase;   // rgb: lit by ambient and the per-vertex lamps, plus emission; a: alpha
+out vec4 vBase;   // rgb: the light of the ambient and the per-vertex lamps; a: alpha
+out vec3 vEmission;
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
+out vec4 vSurface;  // pattern layer, repeats per metre (negative: moves with the part), the part's own uv
 )" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
 void main() {
   vec4 p = vec4(aPosition, 1.0);
@@ -68,7 +71,9 @@ void main() {
   for (int i = PIXEL_LAMPS; i < LAMP_SLOTS; ++i) light += LampLight(i, world, n);
   vToEye = uCameraPosition - world;
   vAlbedo = iColor.rgb;
-  vBase = vec4(iColor.rgb * light + iEmission.rgb, iColor.a);
+  vBase = vec4(light, iColor.a);
+  vEmission = iEmission.rgb;
+  vSurface = vec4(iSurface, vec2(aPosition.x + aPosition.z, aPosition.y) * -iSurface.y);
   vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -83,7 +88,10 @@ in vec3 vToEye;
 in vec3 vNormal;
 in vec3 vAlbedo;
 in vec4 vBase;
+in vec3 vEmission;
 in vec2 vExtra;
+in vec4 vSurface;
+uniform sampler2DArray uSurfaces;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uPixelToUnit;      // 1 / viewport size
@@ -108,7 +116,18 @@ void main() {
   float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + max(d2, 2.25));
   vec3 diffuse = uFlashColor * (flash * facing);
   for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
-  vec3 color = vAlbedo * diffuse + vBase.rgb;
+#if SURFACES
+  // Patterns laid on the world's planes (the face's main axis), so walls and floors of any size
+  // keep their scale; parts that move carry theirs on their own mesh.
+  vec3 world = uCameraPosition - vToEye;
+  vec3 axis = abs(n);
+  vec2 planar = axis.y > max(axis.x, axis.z) ? world.xz : (axis.x > axis.z ? world.zy : world.xy);
+  vec2 uv = vSurface.y > 0.0 ? planar * vSurface.y : vSurface.zw;
+  float detail = texture(uSurfaces, vec3(uv, vSurface.x)).r;
+#else
+  float detail = 1.0;
+#endif
+  vec3 color = vAlbedo * detail * (diffuse + vBase.rgb) + vEmission;
 #if SPECULAR
   // The flashlight's highlight on glossy things (lacquer, metal, glass).
   float s = facing * facing;
