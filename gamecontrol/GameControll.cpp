@@ -13,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/LookSensitivity.h"
 #include "player/PlayerController.h"
 
 
@@ -94,7 +95,7 @@ void GameControll::RestoreVolumeAndSensitivity() {
   float volume = PlayerPrefs::HasKey(keys::kVolume) ? PlayerPrefs::GetFloat(keys::kVolume) : 1.0f;
   AudioListener::SetVolume(volume);
   if (Slider* s = volumeSlider.Get()) s->SetValue(volume);
-  float sensitivity = PlayerPrefs::HasKey(keys::kSensitivity) ? PlayerPrefs::GetFloat(keys::kSensitivity) : 50.0f;
+  float sensitivity = LookSensitivity(PlayerPrefs::GetFloat(keys::kSensitivity, kDefaultLookSensitivity));
   if (PlayerController* p = player.Get()) p->mouseSensetivity = sensitivity;
   if (Slider* s = sensitivitySlider.Get()) s->SetValue(sensitivity);
 }
@@ -255,7 +256,7 @@ void GameControll::ConfigureApply() {
   if (Slider* s = volumeSlider.Get()) PlayerPrefs::SetFloat(keys::kVolume, s->value());
   if (Slider* s = sensitivitySlider.Get()) PlayerPrefs::SetFloat(keys::kSensitivity, s->value());
   AudioListener::SetVolume(PlayerPrefs::GetFloat(keys::kVolume));
-  if (PlayerController* p = player.Get()) p->mouseSensetivity = PlayerPrefs::GetFloat(keys::kSensitivity);
+  if (PlayerController* p = player.Get()) p->mouseSensetivity = LookSensitivity(PlayerPrefs::GetFloat(keys::kSensitivity));
 }
 
 void GameControll::UnlockEverything() {

@@ -2,6 +2,7 @@
 #include "gamecontrol/SceneRefs.h"
 #include "platform/core/Prefs.h"
 #include "platform/tween/Tween.h"
+#include "player/LookSensitivity.h"
 #include "support/GameplayFixture.h"
 
 using namespace platform;
@@ -217,6 +218,16 @@ TEST_F(TaskLoopTest, VolumeAndSensitivityComeFromThePreferencesOrTheirDefaults) 
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(game::keys::kVolume), 0.25f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.25f);
   EXPECT_FLOAT_EQ(g.player->mouseSensetivity, 80.0f);
+}
+
+// An older menu slider reached 0, which froze the view; such a value is brought into the range.
+TEST_F(TaskLoopTest, AStoredLookSpeedOfZeroStillTurnsTheView) {
+  PlayerPrefs::SetFloat(game::keys::kSensitivity, 0);
+  auto g = Level({TaskState::feed});
+  EXPECT_FLOAT_EQ(g.player->mouseSensetivity, game::kMinLookSensitivity);
+  EXPECT_FLOAT_EQ(g.controller->sensitivitySlider->value(), game::kMinLookSensitivity);
+  g.controller->ConfigureApply();
+  EXPECT_FLOAT_EQ(g.player->mouseSensetivity, game::kMinLookSensitivity);
 }
 
 }  // namespace
