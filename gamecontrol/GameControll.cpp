@@ -21,6 +21,11 @@ namespace game {
 
 using namespace platform;
 
+namespace {
+// Long enough to read the goodbye after the last night.
+constexpr double kGoodbyeSeconds = 4;
+}  // namespace
+
 Ref<GameControll> GameControll::instance;
 
 void GameControll::Awake() { instance = this; }
@@ -221,12 +226,23 @@ void GameControll::Next() {
   if (selected < int(levels.size()) - 1) {
     PlayerPrefs::SetInt(keys::kSelectedLevel, selected + 1);
     Scenes::Manager().LoadScene(Scenes::Active().name());
+  } else {
+    StartRoutine(LeaveAfterLastNight());
   }
   if (adTest) {
     Applovin_Hide_MREC_Ad();
     StartRoutine(hideMrec());
     Applovin_Show_GamePlay_Banner_Ad();
   }
+}
+
+// There is no next night: a word of goodbye, then the menu.
+Routine GameControll::LeaveAfterLastNight() {
+  SetShown(gameWinPanel, false);
+  SetRequiredShown(*this, lastNightPanel, "lastNightPanel", true);
+  co_await WaitSeconds(kGoodbyeSeconds);
+  SetShown(lastNightPanel, false);
+  MainMenuExit(0);
 }
 
 void GameControll::Restart() {

@@ -252,6 +252,12 @@ void EndPanels(GameObject& canvas, game::GameControll& controller) {
   PanelKeys(win, &next, nullptr);
   controller.gameWinPanel = win;
 
+  GameObject& goodbye = Panel(canvas, "lastNightPanel", {640, 300}, "That was the last night");
+  UI::CreateText(goodbye, "Message", UI::kCenter, {560, 120}, {0, -30},
+                 "The family is home and the baby sleeps soundly. Thank you for sitting.", 28)
+      .raycastTarget = false;
+  controller.lastNightPanel = goodbye;
+
   GameObject& offer = Panel(canvas, "IAPpopup", {640, 320}, "Unlock every night, no ads");
   PanelButton(offer, "UnlockButton", "Unlock everything", {-130, 40}, true, {300, 72})
       .onClick.Add(c, &game::GameControll::UnlockEverything);

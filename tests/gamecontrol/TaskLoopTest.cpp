@@ -175,17 +175,27 @@ TEST_F(TaskLoopTest, LevelSetUpDependsOnTheLevelIndex) {
   }
 }
 
-TEST_F(TaskLoopTest, NextOnTheLastLevelChangesTheFlagsButLoadsNothing) {
+TEST_F(TaskLoopTest, NextOnTheLastLevelSaysGoodbyeAndLeavesForTheMenu) {
   PlayerPrefs::SetInt(game::keys::kSelectedLevel, 4);
   auto g = Level({TaskState::feed}, [](Scene& s, testing_support::Gameplay& gp) {
     gp.controller->Levelmanger.levelData[4].tasks = testing_support::TasksOf(s, {TaskState::feed});
   });
+  Report(*g.controller, TaskState::feed);
+  engine->RunSeconds(2.1);
+  ASSERT_TRUE(Shown("gameWinPanel"));
   g.controller->Next();
   engine->Frame();
   EXPECT_TRUE(g.controller) << "the scene was not reloaded";
   EXPECT_EQ(PlayerPrefs::GetInt(game::keys::kAd), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(game::keys::kFromMenu, 5), 0);
   EXPECT_EQ(PlayerPrefs::GetInt(game::keys::kSelectedLevel), 4);
+  EXPECT_FALSE(Shown("gameWinPanel"));
+  EXPECT_TRUE(Shown("lastNightPanel"));
+  EXPECT_FALSE(Shown("LoadingPanel"));
+  engine->RunSeconds(4);
+  EXPECT_FALSE(Shown("lastNightPanel"));
+  EXPECT_TRUE(Shown("LoadingPanel"));
+  EXPECT_EQ(PlayerPrefs::GetString(game::keys::kSceneName), "MainMenu");
 }
 
 TEST_F(TaskLoopTest, PauseAndLeaveForTheMenu) {
