@@ -1,5 +1,5 @@
 // Script commands for playing: put the player within reach of an object, move the body to an
-// object, aim the view, and compare positions.
+// object, aim the view, and compare positions and rotations.
 #include <cmath>
 #include <optional>
 
@@ -109,14 +109,33 @@ void AimAt(ScriptContext& c, const ScriptLine& line) {
   Aim(Player(c, line), AimPoint(object));
 }
 
-void ExpectNear(ScriptContext& c, const ScriptLine& line) {
+// expect_near A B D (`far` false) and expect_far A B D (`far` true).
+void ExpectDistance(ScriptContext& c, const ScriptLine& line, bool far) {
   GameObject& a = c.Object(line, line.args[0]);
   GameObject& b = c.Object(line, line.args[1]);
   float limit = float(c.ParseNumber(line, line.args[2]));
   float distance = Vector3::Distance(a.transform().position(), b.transform().position());
-  if (distance > limit)
-    c.Expected(line, fmt::format("\"{}\" within {:g} of \"{}\"", line.args[0], limit, line.args[1]),
+  if (far ? !(distance >= limit) : distance > limit)
+    c.Expected(line, fmt::format("\"{}\" {} {:g} of \"{}\"", line.args[0], far ? "at least" : "within", limit, line.args[1]),
                fmt::format("{:.3g} apart", distance));
+}
+
+// World rotation against Euler degrees, as the angle between the two rotations, so equal
+// rotations written with other angles (0 180 0 and 180 0 180) agree.
+void ExpectRotation(ScriptContext& c, const ScriptLine& line) {
+  GameObject& object = c.Object(line, line.args[0]);
+  Vector3 expected(float(c.ParseNumber(line, line.args[1])), float(c.ParseNumber(line, line.args[2])),
+                   float(c.ParseNumber(line, line.args[3])));
+  float tolerance = float(c.ParseNumber(line, line.args[4]));
+  if (tolerance < 0) c.Malformed(line, "expect_rotation needs a tolerance of 0 or more degrees");
+  Quaternion rotation = object.transform().rotation();
+  float off = Quaternion::Angle(rotation, Quaternion::Euler(expected));
+  if (!(off <= tolerance)) {
+    Vector3 got = rotation.eulerAngles() + Vector3(0, 0, 0);  // adding zero prints -0 as 0
+    c.Expected(line, fmt::format("\"{}\" at ({:g}, {:g}, {:g}) within {:g} degrees", line.args[0], expected.x, expected.y,
+                                 expected.z, tolerance),
+               fmt::format("({:.1f}, {:.1f}, {:.1f}), {:.1f} degrees off", got.x, got.y, got.z, off));
+  }
 }
 }  // namespace
 
@@ -124,7 +143,9 @@ void RegisterGameplayCommands() {
   ScriptRunner::Register("place", 1, 1, Place);
   ScriptRunner::Register("teleport", 1, 1, Teleport);
   ScriptRunner::Register("aim", 1, 1, AimAt);
-  ScriptRunner::Register("expect_near", 3, 3, ExpectNear);
+  ScriptRunner::Register("expect_near", 3, 3, [](ScriptContext& c, const ScriptLine& line) { ExpectDistance(c, line, false); });
+  ScriptRunner::Register("expect_far", 3, 3, [](ScriptContext& c, const ScriptLine& line) { ExpectDistance(c, line, true); });
+  ScriptRunner::Register("expect_rotation", 5, 5, ExpectRotation);
 }
 
 }  // namespace app

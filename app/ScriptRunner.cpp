@@ -137,7 +137,7 @@ int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostre
     context.logMark = platform::CurrentLog().Mark();
     for (const ScriptLine& line : lines) {
       if (engine_.app().quitRequested()) break;
-      commands().at(line.command).handler(context, line);
+      Execute(context, line);
     }
   } catch (const ScriptFailure& failure) {
     err << failure.message << "\n";
@@ -145,6 +145,8 @@ int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostre
   }
   return 0;
 }
+
+void ScriptRunner::Execute(ScriptContext& c, const ScriptLine& line) { commands().at(line.command).handler(c, line); }
 
 void ScriptContext::Frames(int count) {
   for (int i = 0; i < count && !engine.app().quitRequested(); ++i) {
@@ -154,9 +156,14 @@ void ScriptContext::Frames(int count) {
   }
 }
 
-platform::GameObject& ScriptContext::Object(const ScriptLine& line, const std::string& nameOrPath) const {
+std::vector<platform::GameObject*> ScriptContext::Matches(const std::string& nameOrPath) const {
   std::vector<platform::GameObject*> matches;
   CollectMatches(engine, nameOrPath, matches);
+  return matches;
+}
+
+platform::GameObject& ScriptContext::Object(const ScriptLine& line, const std::string& nameOrPath) const {
+  std::vector<platform::GameObject*> matches = Matches(nameOrPath);
   std::string prefix = "line " + std::to_string(line.number) + ": ";
   if (matches.empty()) throw ScriptFailure(2, prefix + "unknown object \"" + nameOrPath + "\"");
   if (matches.size() > 1)

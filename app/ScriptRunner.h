@@ -49,6 +49,8 @@ class ScriptContext {
   void Frames(int count);
   // A unique object name or a path "Parent/Child", active or not, in the loaded scenes.
   platform::GameObject& Object(const ScriptLine& line, const std::string& nameOrPath) const;
+  // Every object by that name or path, active or not.
+  std::vector<platform::GameObject*> Matches(const std::string& nameOrPath) const;
   [[noreturn]] void Expected(const ScriptLine& line, const std::string& expected, const std::string& got) const;
   [[noreturn]] void Malformed(const ScriptLine& line, const std::string& why) const;
   bool ParseBool(const ScriptLine& line, const std::string& text) const;
@@ -71,6 +73,8 @@ class ScriptRunner {
 
   // Splits a script into lines; throws ScriptFailure (exit code 2) for a malformed one.
   static std::vector<ScriptLine> Parse(const std::string& text);
+  // Runs one parsed line's command.
+  static void Execute(ScriptContext& c, const ScriptLine& line);
 
  private:
   platform::Engine& engine_;

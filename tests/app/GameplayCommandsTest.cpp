@@ -46,6 +46,25 @@ TEST_F(GameplayCommandsTest, TeleportAndNearness) {
   EXPECT_EQ(Run("teleport Spot\nexpect_near Player Spot 0.01\n"), 0) << err.str();
   EXPECT_EQ(Run("expect_near Player Crate 1\n"), 1);
   EXPECT_NE(err.str().find("expected \"Player\" within 1 of \"Crate\" got"), std::string::npos) << err.str();
+  EXPECT_EQ(Run("expect_far Player Crate 1\n"), 0) << err.str();
+  EXPECT_EQ(Run("expect_far Player Spot 1\n"), 1);
+  EXPECT_NE(err.str().find("expected \"Player\" at least 1 of \"Spot\" got 0 apart"), std::string::npos) << err.str();
+}
+
+TEST_F(GameplayCommandsTest, RotationIsComparedAsARotationInWorldDegrees) {
+  GameObject& crate = *GameObject::Find("Crate");
+  GameObject& lid = engine->scenes().GetActiveScene().CreateObject("Lid", crate);
+  crate.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+  lid.transform().SetLocalRotation(Quaternion::Euler(30, 0, 0));
+  EXPECT_EQ(Run("expect_rotation Crate 0 90 0 0.5\n"
+                "expect_rotation Crate 180 -90 180 0.5\n"  // the same rotation in other angles
+                "expect_rotation Lid 30 90 0 0.5\n"),       // the parent's turn counts
+            0)
+      << err.str();
+  EXPECT_EQ(Run("expect_rotation Crate 0 80 0 5\n"), 1);
+  EXPECT_NE(err.str().find("expected \"Crate\" at (0, 80, 0) within 5 degrees got (0.0, 90.0, 0.0), 10.0 degrees off"),
+            std::string::npos)
+      << err.str();
 }
 
 }  // namespace

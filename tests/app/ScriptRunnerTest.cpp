@@ -16,6 +16,15 @@ struct Greeter : Component {
   }
 };
 
+// Switches the lamp's bulb on one second after the scene starts.
+struct LateBulb : Component {
+  float age = 0;
+  void Update() override {
+    age += Time::deltaTime();
+    if (age >= 1.0f) GameObject::Find("Lamp")->transform().GetChild(0)->gameObject().SetActive(true);
+  }
+};
+
 class ScriptRunnerTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
@@ -23,6 +32,7 @@ class ScriptRunnerTest : public testing_support::EngineTest {
       GameObject& lamp = s.CreateObject("Lamp");
       s.CreateObject("Bulb", lamp).SetActive(false);
       s.CreateObject("Greeter").AddComponent<Greeter>();
+      s.CreateObject("Timer").AddComponent<LateBulb>();
       s.CreateObject("Twin");
       s.CreateObject("Twin");
       GameObject& canvas = UI::CreateCanvas(s, "Canvas", 0);
@@ -84,6 +94,40 @@ TEST_F(ScriptRunnerTest, MalformedLinesAndUnknownObjectsExitTwoWithTheirLine) {
        "line 2: the name \"Twin\" is not unique (2 objects); use a path Parent/Child"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(Run(c.script), 2);
+    EXPECT_EQ(err.str(), std::string(c.error) + "\n");
+  }
+}
+
+TEST_F(ScriptRunnerTest, AbsenceCountsOnlyActiveObjects) {
+  EXPECT_EQ(Run("load Room\nexpect_absent Ghost\nexpect_absent Lamp/Bulb\n"), 0) << err.str();
+  EXPECT_EQ(Run("load Room\nexpect_absent Twin\n"), 1);
+  EXPECT_EQ(err.str(), "line 2: expected no active \"Twin\" got 2 active\n");
+}
+
+TEST_F(ScriptRunnerTest, LogContainsMatchesPartOfALineSinceTheMark) {
+  EXPECT_EQ(Run("load Room\npress Interact\nexpect_log_contains hello\nexpect_log_contains \"llo \"\n"), 0) << err.str();
+  EXPECT_EQ(Run("load Room\npress Interact\nmark\nexpect_log_contains hello\n"), 1);
+  EXPECT_EQ(err.str(), "line 4: expected a log line containing \"hello\" got none since the last mark\n");
+}
+
+TEST_F(ScriptRunnerTest, RunUntilWaitsForItsConditionOrFailsWithItAfterTheTime) {
+  EXPECT_EQ(Run("load Room\nrun_until \"expect_active Lamp/Bulb true\" 3\n"), 0) << err.str();
+  float waited = GameObject::Find("Timer")->GetComponent<LateBulb>()->age;
+  EXPECT_GE(waited, 1.0f);
+  EXPECT_LT(waited, 1.1f) << "stops as soon as it holds";
+  EXPECT_EQ(Run("load Room\nrun_until \"expect_active Lamp/Bulb true\" 0.5\n"), 1);
+  EXPECT_EQ(err.str(), "line 2: expected \"Lamp/Bulb\" active got inactive after 0.5 s\n");
+  struct Case {
+    const char* script;
+    const char* error;
+  } malformed[] = {
+      {"run_until \"load Room\" 1\n", "line 1: malformed: run_until needs one expect_... line as its condition, got \"load Room\""},
+      {"\nrun_until \"fly\" 1\n", "line 2: malformed: run_until's condition: malformed: unknown command \"fly\""},
+      {"load Room\nrun_until \"expect_active Ghost true\" 1\n", "line 2: unknown object \"Ghost\""},
+  };
+  for (const Case& c : malformed) {
     SCOPED_TRACE(c.script);
     EXPECT_EQ(Run(c.script), 2);
     EXPECT_EQ(err.str(), std::string(c.error) + "\n");
