@@ -131,9 +131,7 @@ void RegisterCoreCommands() {
   ScriptRunner::Register("online", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     c.engine.app().OverrideReachability(c.ParseBool(line, line.args[0]));
   });
-  ScriptRunner::Register("mark", 0, 0, [](ScriptContext& c, const ScriptLine&) {
-    c.logMark = platform::CurrentLog().Mark();
-  });
+  ScriptRunner::Register("mark", 0, 0, [](ScriptContext& c, const ScriptLine&) { c.Mark(); });
   ScriptRunner::Register("expect_log", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     if (!platform::CurrentLog().ContainsSince(c.logMark, line.args[0]))
       c.Expected(line, "a log line " + Quoted(line.args[0]), "none since the last mark");
@@ -159,6 +157,9 @@ void RegisterCoreCommands() {
   ScriptRunner::Register("expect_scene", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     const std::string& active = c.engine.scenes().GetActiveScene().name();
     if (active != line.args[0]) c.Expected(line, "scene " + Quoted(line.args[0]), Quoted(active));
+  });
+  ScriptRunner::Register("relaunch", 0, 0, [](ScriptContext&, const ScriptLine& line) {
+    throw ScriptRelaunch{line.number + 1};
   });
   ScriptRunner::Register("snapshot", 0, 0, [](ScriptContext& c, const ScriptLine&) {
     c.out << SceneSnapshotJson(c.engine) << "\n";

@@ -76,6 +76,19 @@ bool SeesFrom(game::PlayerController& player, const Vector3& body, GameObject& o
   return IsPartOf(hit.gameObject, object);
 }
 
+// Runs frames until the body stops sinking onto the floor (at most half a second), so the view
+// aimed afterwards stays on target.
+void Settle(ScriptContext& c, game::PlayerController& player) {
+  constexpr int kMostFrames = 30;
+  float lastY = player.transform().position().y;
+  for (int frame = 0, still = 0; frame < kMostFrames && still < 2 && !c.engine.app().quitRequested(); ++frame) {
+    c.Frames(1);
+    float y = player.transform().position().y;
+    still = std::abs(y - lastY) < 1e-4f ? still + 1 : 0;
+    lastY = y;
+  }
+}
+
 void Place(ScriptContext& c, const ScriptLine& line) {
   GameObject& object = c.Object(line, line.args[0]);
   game::PlayerController& player = Player(c, line);
@@ -92,6 +105,7 @@ void Place(ScriptContext& c, const ScriptLine& line) {
       Vector3 body = StandingAt(player, *floor);
       if (!BodyFits(player, body) || !SeesFrom(player, body, object, target)) continue;
       player.transform().SetPosition(body);
+      Settle(c, player);
       Aim(player, target);
       return;
     }

@@ -10,6 +10,7 @@
 #include "app/InputDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/sdk/SdkSystem.h"
 
 namespace app {
 
@@ -92,6 +93,7 @@ ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   RegisterGameplayCommands();
   RegisterWalkCommands();
   RegisterTaskCommands();
+  RegisterFieldCommands();
 }
 
 std::vector<ScriptLine> ScriptRunner::Parse(const std::string& text) {
@@ -117,7 +119,7 @@ std::vector<ScriptLine> ScriptRunner::Parse(const std::string& text) {
   return lines;
 }
 
-int ScriptRunner::RunFile(const std::string& path, std::ostream& out, std::ostream& err) {
+int ScriptRunner::RunFile(const std::string& path, std::ostream& out, std::ostream& err, int firstLine) {
   std::ifstream file(path);
   if (!file) {
     err << "cannot read the script " << path << "\n";
@@ -125,20 +127,23 @@ int ScriptRunner::RunFile(const std::string& path, std::ostream& out, std::ostre
   }
   std::stringstream text;
   text << file.rdbuf();
-  return RunText(text.str(), out, err);
+  return RunText(text.str(), out, err, firstLine);
 }
 
-int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostream& err) {
+int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostream& err, int firstLine) {
+  relaunchFrom_ = 0;
   try {
     std::vector<ScriptLine> lines = Parse(text);
     std::unique_ptr<InputDriver> input =
         driverFactory() ? driverFactory()(engine_) : std::make_unique<HeadlessInputDriver>(engine_);
     ScriptContext context(engine_, out, *input);
-    context.logMark = platform::CurrentLog().Mark();
+    context.Mark();
     for (const ScriptLine& line : lines) {
       if (engine_.app().quitRequested()) break;
-      Execute(context, line);
+      if (line.number >= firstLine) Execute(context, line);
     }
+  } catch (const ScriptRelaunch& relaunch) {
+    relaunchFrom_ = relaunch.nextLine;
   } catch (const ScriptFailure& failure) {
     err << failure.message << "\n";
     return failure.exitCode;
@@ -147,6 +152,11 @@ int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostre
 }
 
 void ScriptRunner::Execute(ScriptContext& c, const ScriptLine& line) { commands().at(line.command).handler(c, line); }
+
+void ScriptContext::Mark() {
+  logMark = platform::CurrentLog().Mark();
+  journalMark = platform::sdk::Sdk().journal().written();
+}
 
 void ScriptContext::Frames(int count) {
   for (int i = 0; i < count && !engine.app().quitRequested(); ++i) {

@@ -1,6 +1,8 @@
 #include <sstream>
 
 #include "app/ScriptRunner.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/SdkSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -12,7 +14,10 @@ namespace {
 
 struct Greeter : Component {
   void Update() override {
-    if (Input::GetButtonDown("Interact")) Debug::Log("hello " + std::to_string(Time::frameCount()));
+    if (!Input::GetButtonDown("Interact")) return;
+    Debug::Log("hello " + std::to_string(Time::frameCount()));
+    sdk::Sdk().analytics().LogEvent("greeted");
+    sdk::Sdk().Record("ads", "shown");
   }
 };
 
@@ -132,6 +137,30 @@ TEST_F(ScriptRunnerTest, RunUntilWaitsForItsConditionOrFailsWithItAfterTheTime) 
     EXPECT_EQ(Run(c.script), 2);
     EXPECT_EQ(err.str(), std::string(c.error) + "\n");
   }
+}
+
+TEST_F(ScriptRunnerTest, EventsAreCountedInTheSdkJournalSinceTheMark) {
+  EXPECT_EQ(Run("load Room\npress Interact\npress Interact\n"
+                "expect_event greeted\nexpect_event greeted 2\nexpect_event ads.shown 2\nexpect_event left 0\n"
+                "mark\nexpect_event greeted 0\npress Interact\nexpect_event greeted 1\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(Run("load Room\nexpect_event greeted\n"), 1);
+  EXPECT_EQ(err.str(), "line 2: expected an event \"greeted\" got none since the last mark\n");
+  EXPECT_EQ(Run("load Room\npress Interact\nexpect_event greeted 2\n"), 1);
+  EXPECT_EQ(err.str(), "line 3: expected 2 events \"greeted\" got 1 since the last mark\n");
+  EXPECT_EQ(Run("expect_event greeted 1.5\n"), 2);
+}
+
+TEST_F(ScriptRunnerTest, RelaunchEndsTheRunAndTheNextRunGoesOnAfterIt) {
+  const char* script = "load Room\nrelaunch\npress Interact\nexpect_log_contains hello\n";
+  app::ScriptRunner runner(*engine);
+  EXPECT_EQ(runner.RunText(script, out, err), 0);
+  EXPECT_EQ(runner.relaunchFrom(), 3);
+  EXPECT_FALSE(CurrentLog().ContainsPartSince(0, "hello")) << "nothing after relaunch ran";
+  EXPECT_EQ(runner.RunText(script, out, err, 3), 0) << err.str();
+  EXPECT_EQ(runner.relaunchFrom(), 0);
+  EXPECT_EQ(runner.RunText("load Nowhere\nexpect_scene Room\n", out, err, 2), 0) << "the first line is skipped";
 }
 
 TEST_F(ScriptRunnerTest, TapPressesAButtonAndExpectTextReadsWhatIsShown) {
