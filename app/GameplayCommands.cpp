@@ -127,7 +127,7 @@ void AimAt(ScriptContext& c, const ScriptLine& line) {
 void ExpectDistance(ScriptContext& c, const ScriptLine& line, bool far) {
   GameObject& a = c.Object(line, line.args[0]);
   GameObject& b = c.Object(line, line.args[1]);
-  float limit = float(c.ParseNumber(line, line.args[2]));
+  float limit = c.ParseFloat(line, line.args[2]);
   float distance = Vector3::Distance(a.transform().position(), b.transform().position());
   if (far ? !(distance >= limit) : distance > limit)
     c.Expected(line, fmt::format("\"{}\" {} {:g} of \"{}\"", line.args[0], far ? "at least" : "within", limit, line.args[1]),
@@ -138,10 +138,8 @@ void ExpectDistance(ScriptContext& c, const ScriptLine& line, bool far) {
 // rotations written with other angles (0 180 0 and 180 0 180) agree.
 void ExpectRotation(ScriptContext& c, const ScriptLine& line) {
   GameObject& object = c.Object(line, line.args[0]);
-  Vector3 expected(float(c.ParseNumber(line, line.args[1])), float(c.ParseNumber(line, line.args[2])),
-                   float(c.ParseNumber(line, line.args[3])));
-  float tolerance = float(c.ParseNumber(line, line.args[4]));
-  if (tolerance < 0) c.Malformed(line, "expect_rotation needs a tolerance of 0 or more degrees");
+  Vector3 expected(c.ParseFloat(line, line.args[1]), c.ParseFloat(line, line.args[2]), c.ParseFloat(line, line.args[3]));
+  float tolerance = float(c.ParseNumber(line, line.args[4], 0, 360));
   Quaternion rotation = object.transform().rotation();
   float off = Quaternion::Angle(rotation, Quaternion::Euler(expected));
   if (!(off <= tolerance)) {

@@ -3,7 +3,6 @@
 //   expect_event NAME [COUNT]   analytics events NAME (or journal entries "service.kind") since
 //                               the last mark: at least one, or exactly COUNT
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -49,9 +48,8 @@ void ExpectEvent(ScriptContext& c, const ScriptLine& line) {
     if (count == 0) c.Expected(line, "an event \"" + name + "\"", "none since the last mark");
     return;
   }
-  double expected = c.ParseNumber(line, line.args[1]);
-  if (expected < 0 || expected != std::floor(expected)) c.Malformed(line, "expect_event needs a whole COUNT");
-  if (count != int(expected))
+  int expected = c.ParseInt(line, line.args[1], 0);
+  if (count != expected)
     c.Expected(line, line.args[1] + " events \"" + name + "\"", std::to_string(count) + " since the last mark");
 }
 }  // namespace

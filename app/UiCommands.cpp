@@ -49,9 +49,8 @@ void DragPointer(ScriptContext& c, platform::Vector2 from, platform::Vector2 to,
 
 void Drag(ScriptContext& c, const ScriptLine& line) {
   platform::Vector2 from = OnScreen(c, line, c.Object(line, line.args[0]));
-  platform::Vector2 by(float(c.ParseNumber(line, line.args[1])), float(c.ParseNumber(line, line.args[2])));
-  double hold = line.args.size() > 3 ? c.ParseNumber(line, line.args[3]) : 0.0;
-  if (hold < 0) c.Malformed(line, "drag holds for a positive number of seconds");
+  platform::Vector2 by(c.ParseFloat(line, line.args[1]), c.ParseFloat(line, line.args[2]));
+  double hold = line.args.size() > 3 ? c.ParseNumber(line, line.args[3], 0, INT_MAX / 60.0) : 0.0;
   DragPointer(c, from, from + by, int(std::ceil(hold * 60.0 - 1e-9)));
 }
 
@@ -60,7 +59,7 @@ void SetSlider(ScriptContext& c, const ScriptLine& line) {
   platform::Slider* slider = object.GetComponent<platform::Slider>();
   if (!slider) slider = object.GetComponentInChildren<platform::Slider>(true);
   if (!slider) c.Malformed(line, "\"" + line.args[0] + "\" has no slider");
-  float value = float(c.ParseNumber(line, line.args[1]));
+  float value = c.ParseFloat(line, line.args[1]);
   float low = std::min(slider->minValue(), slider->maxValue()), high = std::max(slider->minValue(), slider->maxValue());
   if (value < low || value > high) c.Malformed(line, fmt::format("the slider goes from {:g} to {:g}", low, high));
   platform::Rect track = slider->DragArea().ScreenRect();
