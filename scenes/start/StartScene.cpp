@@ -63,8 +63,7 @@ void BuildStartScene(Scene& scene) {
   start::AddConnectionGate(scene);
   scene.CreateObject("Duskling_Optimizer").AddComponent<game::Duskling_Optimizer>().waitTime = 1.0f;
   AddMusic(scene);
-  start::AddSplash(scene);
-  start::AddConsent(scene);
+  start::AddConsent(scene, start::AddSplash(scene));
 }
 
 }  // namespace scenes
