@@ -77,7 +77,7 @@ void ObjectSaveID::OnEnable() {
   if (shownOnce_) return;
   shownOnce_ = true;
   saveManager_ = SaveGameManager::Of(gameObject().scene());
-  if (SaveGameManager* manager = saveManager_.Get()) manager->objectsToSave.emplace_back(this);
+  if (SaveGameManager* manager = saveManager_.Get()) manager->Register(*this);
 }
 
 void ObjectSaveID::OnDestroy() {
