@@ -11,12 +11,13 @@
 // A save replaces the file whole and atomically; a failed one keeps the old file, says so on the
 // controller's info bar and stays in the level. A damaged or foreign file restores nothing (the
 // whole file is checked before the scene is touched), is reported once and moved to
-// save.xml.bad, so the next start plays as authored instead of failing again.
+// save.xml.bad (.bad.2, ... when one is kept already), so the next start plays as authored
+// instead of failing again. A file that cannot be read (no permission, a FIFO or a device in
+// its place) is reported and left alone.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -26,12 +27,6 @@ namespace platform {
 class Button;
 class Scene;
 }  // namespace platform
-
-namespace pugi {
-class xml_document;
-class xml_node;
-struct xml_node_struct;
-}  // namespace pugi
 
 namespace game {
 
@@ -44,11 +39,11 @@ class SaveGameManager : public platform::Component {
 
   // Registered objects, in registration order.
   std::vector<platform::Ref<ObjectSaveID>> objectsToSave;
+  // Where saved objects may stand (the house with a margin), authored by the scene; without it
+  // any finite position not absurdly far out is taken.
+  std::optional<SaveArea> houseArea;
   // Offered (interactable) only while the night may be saved.
   platform::Ref<platform::Button> saveButton;
-
-  SaveGameManager();
-  ~SaveGameManager() override;
 
   // The scene's manager (looked up once per scene), or nullptr when it has none.
   static SaveGameManager* Of(platform::Scene& scene);
@@ -75,11 +70,11 @@ class SaveGameManager : public platform::Component {
   pugi::xml_node CheckObjectID(int index, pugi::xml_node gen);
 
   const std::string& path() const { return path_; }
+  SaveRules Rules() const { return SaveRules{houseArea}; }
 
  private:
   bool IsForThisLevel(pugi::xml_node gen, std::string& problem) const;
   void AddUnshownObjects(pugi::xml_node gen) const;
-  bool IndexInstances(pugi::xml_node gen, std::string& problem);
   void RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen, int index, bool removeWhenMissing);
   void RejectFile(const std::string& problem);
   void ShowSaveFailed();
@@ -87,9 +82,7 @@ class SaveGameManager : public platform::Component {
 
   std::string path_;
   platform::Ref<GameControll> controller_;
-  // "instance" elements of one "gen" by id, first occurrence kept.
-  std::unordered_map<int32_t, pugi::xml_node_struct*> instancesById_;
-  pugi::xml_node_struct* indexedGen_ = nullptr;
+  SaveIndex index_;  // of the "gen" being restored
   // The file the level was continued from, for objects shown later.
   std::unique_ptr<pugi::xml_document> restored_;
   bool restoredListsUnshown_ = false;  // written with the level index: lists unshown objects too

@@ -103,7 +103,9 @@ TEST_F(ContinueOnceTest, AnObjectShownOnlyAfterTheRestoreTakesItsSavedStateOrSta
     Find("Key")->SetActive(true);  // the puzzle, restored in solved order, shows it
     engine->Frame();
     ASSERT_EQ(Find("Key") != nullptr, c.keyStays);
-    if (c.keyStays) EXPECT_EQ(Find("Key")->transform().position(), c.keyAt);
+    if (c.keyStays) {
+      EXPECT_EQ(Find("Key")->transform().position(), c.keyAt);
+    }
   }
 }
 
