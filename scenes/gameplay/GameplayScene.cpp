@@ -192,7 +192,9 @@ void BuildGameplay(Scene& scene) {
   controller.Level5Door = doors.doors.at("ClosetDoor")->gameObject();
 
   Hud hud = BuildHud(scene, controller, rig);
-  hud.saveButton->GetComponent<Button>()->onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
+  Button& saveButton = *hud.saveButton->GetComponent<Button>();
+  saveButton.onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
+  save.saveButton = saveButton;
   if (BookReading* reading = props.book->GetComponent<BookReading>())
     reading->lookArea = scene.Find("HUD/ui/gameControllPanel/LookArea");
   controller.cutscene = Cutscene(*hud.canvas);
