@@ -80,7 +80,7 @@ void GameControll::Respawn() {
   }
   p->locked = false;
   p->lockedMovement = false;
-  if (Transform* camera = p->cameraTransform.Get()) camera->SetLocalRotation(Quaternion::identity());
+  p->LevelView();
   if (Animation* cameraAnimation = p->cameraAnimation.Get()) cameraAnimation->Play(p->cameraIdleAnimName);
   ScreenFade(0);
   onRespawn.Invoke();

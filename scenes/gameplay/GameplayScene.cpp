@@ -7,6 +7,7 @@
 #include "gamecontrol/PrefKeys.h"
 #include "interaction/Door.h"
 #include "interaction/Lock.h"
+#include "interaction/StaysInHouse.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Palette.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
@@ -30,6 +32,7 @@
 #include "scenes/gameplay/Doors.h"
 #include "scenes/gameplay/EnemyInHouse.h"
 #include "scenes/gameplay/House.h"
+#include "scenes/gameplay/HousePlan.h"
 #include "scenes/gameplay/Hud.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/Levels.h"
@@ -132,6 +135,17 @@ void PlayNightMusic(game::ToolKit_SoundManager& sound) {
   music->playOnAwake = PlayerPrefs::GetInt(game::keys::kDBSetMusicOnOff) == 0;
 }
 
+// Everything physics moves (items, the baby, fallen padlocks) comes back if it is lost.
+void KeepMovablesInHouse(Scene& scene) {
+  const float margin = 0.3f;  // a thing against an outer wall is still inside
+  for (GameObject* object : scene.ObjectsInHierarchyOrder()) {
+    if (!object->GetComponent<Rigidbody>()) continue;
+    game::StaysInHouse& guard = object->AddComponent<game::StaysInHouse>();
+    guard.houseMin = {house::kWest - margin, -0.5f, house::kSouth - margin};
+    guard.houseMax = {house::kEast + margin, house::kCeiling + 1.0f, house::kNorth + margin};
+  }
+}
+
 }  // namespace
 
 void BuildGameplay(Scene& scene) {
@@ -193,6 +207,7 @@ void BuildGameplay(Scene& scene) {
   LevelRoots levels = BuildLevels(scene, controller, props);
   // The first night is for learning; from the second on, something walks the house.
   for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
+  KeepMovablesInHouse(scene);
 }
 
 }  // namespace scenes
