@@ -25,9 +25,7 @@ void RegisterWindowCommands() {
     if (!host->Capture(line.args[0], error)) throw ScriptFailure(1, prefix + "screenshot failed: " + error);
   });
   ScriptRunner::Register("quality", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
-    double level = c.ParseNumber(line, line.args[0]);
-    if (level < 0 || level > 3 || level != std::floor(level)) c.Malformed(line, "quality needs a level from 0 to 3");
-    c.engine.app().SetQualityLevel(int(level));
+    c.engine.app().SetQualityLevel(c.ParseInt(line, line.args[0], 0, 3));
   });
 }
 
