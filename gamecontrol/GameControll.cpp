@@ -3,6 +3,7 @@
 #include "care/BabyBehaviour.h"
 #include "gamecontrol/PrefKeys.h"
 #include "gamecontrol/SceneRefs.h"
+#include "interaction/Inventory.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -170,8 +171,16 @@ void GameControll::BabyVanish(Transform& pos) {
   StartRoutine(BabyVisible(Ref<Transform>(pos)));
 }
 
+bool GameControll::BabyCarried() const {
+  Inventory* hand = inventory.Get();
+  return hand && baby && hand->CurrentItem.Get() == baby.Get();
+}
+
 Routine GameControll::BabyVisible(Ref<Transform> pos) {
   co_await WaitSeconds(1);
+  // Caught before it went: the baby stays in the sitter's arms. Once the burst has begun it goes
+  // anyway, and the hand lets go of it.
+  if (BabyCarried()) co_return;
   SetShown(PARTICLES, true);
   co_await WaitSeconds(0.1);
   SetShown(baby, false);

@@ -148,6 +148,7 @@ class GameControll : public platform::Component {
   platform::Routine playTask(float delay);
   platform::Routine GameComplete();
   platform::Routine BabyVisible(platform::Ref<platform::Transform> pos);
+  bool BabyCarried() const;
   platform::Routine PianoStopRoutine();
   platform::Routine WaitKillAnim(float delay);
   platform::Routine WaitFadeAnim(std::string clipName);

@@ -34,6 +34,7 @@
 #include "scenes/gameplay/Hud.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/Levels.h"
+#include "scenes/gameplay/NightSpeech.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
@@ -198,6 +199,7 @@ void BuildGameplay(Scene& scene) {
   GuidesToTheBaby(*hud.canvas, controller, rig, props);
   TaskAudio(controllerObject, *hud.canvas, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
+  controllerObject.AddComponent<NightSpeech>().controller = controller;
   // The first night is for learning; from the second on, something walks the house.
   for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
   KeepMovablesInHouse(scene);
