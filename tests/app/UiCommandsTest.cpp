@@ -61,8 +61,9 @@ TEST_F(UiCommandsTest, SetSliderDragsTheHandleToTheValue) {
 TEST_F(UiCommandsTest, DragPushesTheJoystickWhileHeldAndMovesASlidersHandle) {
   auto& watch = *GameObject::Find("Watch")->GetComponent<AxisWatch>();
   ASSERT_EQ(Run("drag Stick 0 250 0.5\n"), 0) << err.str();
+  // Held 0.5 s at the end; the stick reaches full speed at its rim, part way along the drag.
   EXPECT_GE(watch.forwardSeconds, 0.5f);
-  EXPECT_LT(watch.forwardSeconds, 0.6f);
+  EXPECT_LT(watch.forwardSeconds, 0.5f + 12 / 60.0f);
   EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f) << "let go at the end";
   ASSERT_EQ(Run("drag \"Volume/Handle Slide Area/Handle\" -1000 0\n"), 0) << err.str();
   EXPECT_EQ(SliderNamed("Volume").value(), 0.0f);
