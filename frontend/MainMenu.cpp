@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
+#include "player/LookSensitivity.h"
 #include "save/SaveGameManager.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
@@ -21,7 +22,7 @@ void MainMenu::Awake() {
   instance = this;
   if (Button* b = continueButton.Get()) b->interactable = false;
   else ReportMissing(*this, "continueButton");
-  RestoreSlider(sensitivitySlider, "sensitivitySlider", keys::kSensitivity, 50.0f);
+  RestoreSlider(sensitivitySlider, "sensitivitySlider", keys::kSensitivity, kDefaultLookSensitivity);
   RestoreSlider(volumeSlider, "volumeSlider", keys::kVolume, 1.0f);
   if (PlayerPrefs::HasKey(keys::kHasSaveGame) && PlayerPrefs::GetInt(keys::kHasSaveGame) == 1)
     if (Button* b = continueButton.Get()) b->interactable = true;

@@ -63,6 +63,7 @@ class GameControll : public platform::Component {
 
   // Panels.
   platform::Ref<platform::GameObject> pausePanel, gameOverPanel, gameWinPanel, LoadingPanel, restartPanel;
+  platform::Ref<platform::GameObject> lastNightPanel;  // the goodbye when "Next" is pressed after the last night
   platform::Ref<platform::GameObject> AdWAitPanel, AdPopup, IAPpopup, gameControllPanel, ui;
   platform::Ref<platform::GameObject> book, BookLeftPage, BookRightPage;
   platform::Ref<platform::Slider> volumeSlider, sensitivitySlider;
@@ -159,6 +160,7 @@ class GameControll : public platform::Component {
   void ShowInterstitialNow();
   platform::Routine playTask(float delay);
   platform::Routine GameComplete();
+  platform::Routine LeaveAfterLastNight();
   platform::Routine BabyVisible(platform::Ref<platform::Transform> pos);
   bool BabyCarried() const;
   platform::Routine PianoStopRoutine();
