@@ -8,6 +8,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
 #include "player/LookSensitivity.h"
+#include "save/SaveGameManager.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 namespace game {
@@ -91,9 +92,22 @@ Routine MainMenu::ContinueGame() {
 }
 
 void MainMenu::HandOver(int loadGame) {
+  if (loadGame == 1) SelectSavedLevel();
   PlayerPrefs::SetString(keys::kSceneName, levelSceneName);
   PlayerPrefs::SetInt(keys::kLoadGame, loadGame);
   SetRequiredShown(*this, loadingobj, "loadingobj", true);
+}
+
+// Continuing plays the level the save was written in, whichever one was chosen since; a save only
+// restores into its own level. A level the player cannot have opened is not taken from the file.
+void MainMenu::SelectSavedLevel() {
+  std::optional<int32_t> level = SaveGameManager::SavedLevel(SaveGameManager::DefaultPath());
+  if (!level) return;
+  if (*level < 0 || *level > PlayerPrefs::GetInt(keys::kTotalLevelsUnlocked)) {
+    Debug::LogWarning("the save names level " + std::to_string(*level) + ", which is not unlocked; not selected");
+    return;
+  }
+  PlayerPrefs::SetInt(keys::kSelectedLevel, *level);
 }
 
 void MainMenu::QuitGame() { Application::Quit(); }

@@ -168,7 +168,14 @@ void GameControll::TaskCheck() {
 }
 
 Routine GameControll::GameComplete() {
+  winDue_ = true;
+  if (nightState_ == NightState::Playing) nightState_ = NightState::Winning;
   co_await WaitSeconds(2);
+  co_await WaitUntil([this] { return nightState_ != NightState::Caught; });
+  if (nightState_ == NightState::Lost) {
+    Debug::Log("the night was lost before its win");
+    co_return;
+  }
   GameWin();
 }
 
@@ -219,6 +226,7 @@ void GameControll::GameWin() {
   // The short-break pop-up would stand over the win panel's buttons.
   SetShown(AdPopup, false);
   GameCompleted = true;
+  nightState_ = NightState::Won;
   PlaySound0();
   if (PlayerController* p = player.Get()) p->gameObject().SetActive(false);
   if (adTest) {

@@ -27,6 +27,10 @@ class Inventory;
 class PlayerController;
 class SpecificLevels;
 
+// Where the night stands. A catch and the win exclude each other: no catch starts once the win
+// is under way, and a win that falls due during a catch waits for its end (never after game over).
+enum class NightState { Playing, Caught, Winning, Won, Lost };
+
 class GameControll : public platform::Component {
  public:
   static platform::Ref<GameControll> instance;
@@ -106,6 +110,14 @@ class GameControll : public platform::Component {
   void UnlockEverything();
   bool paused() const { return paused_; }
 
+  NightState nightState() const { return nightState_; }
+  // The enemy may start a catch only while the night is simply being played.
+  bool CatchAllowed() const { return nightState_ == NightState::Playing; }
+  // Nothing is saved from a catch on until the respawn, nor after a game over.
+  bool SaveAllowed() const { return nightState_ != NightState::Caught && nightState_ != NightState::Lost; }
+  // The player's side of a catch has begun (the player is locked for it).
+  void PlayerCaught();
+
   // Lives, death and respawn.
   void ScreenFade(int state);
   void ScreenBlood(int state);
@@ -157,6 +169,8 @@ class GameControll : public platform::Component {
   platform::Routine WaitRestart();
 
   bool paused_ = false;
+  NightState nightState_ = NightState::Playing;
+  bool winDue_ = false;  // the last task is done; the win comes once no catch runs
 };
 
 }  // namespace game

@@ -49,6 +49,7 @@ void AddMusic(Scene& scene) {
   AudioSource& source = object.AddComponent<AudioSource>();
   source.SetClip(Sounds::Get("menu_music"));
   source.loop = true;
+  source.bus = AudioBus::Music;
   source.playOnAwake = PlayerPrefs::GetInt(game::keys::kDBSetMusicOnOff) == 0;
   source.volume = PlayerPrefs::GetFloat(game::keys::kVolume, 1.0f);
   object.AddComponent<game::Music>();
