@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/InputDriver.h"
 #include "app/ScriptRunner.h"
 #include "app/Snapshot.h"
 #include "platform/core/Engine.h"
@@ -76,14 +77,14 @@ void RegisterCoreCommands() {
     c.Frames(int(count));
   });
   ScriptRunner::Register("press", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
-    c.engine.input().PressButton(line.args[0]);
+    c.input.PressButton(line.args[0]);
     c.Frames(1);
   });
   ScriptRunner::Register("hold", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
-    c.engine.input().SetButton(line.args[0], true);
+    c.input.HoldButton(line.args[0], true);
   });
   ScriptRunner::Register("release", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
-    c.engine.input().SetButton(line.args[0], false);
+    c.input.HoldButton(line.args[0], false);
   });
   ScriptRunner::Register("axis", 2, 2, [](ScriptContext& c, const ScriptLine& line) {
     c.engine.input().SetAxis(line.args[0], float(c.ParseNumber(line, line.args[1])));

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/ScriptRunner.h"
+#include "app/Sitter.h"
 #include "platform/core/Engine.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/CharacterController.h"
@@ -20,25 +21,6 @@ using namespace platform;
 
 // Reach of the interaction ray in the game's scenes, with a margin.
 constexpr float kReach = 2.2f;
-
-game::PlayerController& Player(ScriptContext& c, const ScriptLine& line) {
-  for (Scene* scene : c.engine.scenes().LoadedScenes())
-    for (GameObject* o : scene->ObjectsInHierarchyOrder())
-      if (o->tag == "Player")
-        if (auto* player = o->GetComponent<game::PlayerController>()) return *player;
-  c.Malformed(line, "the scene has no player (an object tagged \"Player\" with a PlayerController)");
-}
-
-// Where to look at: the centre of the object's first solid collider, else its position.
-Vector3 AimPoint(GameObject& object) {
-  for (Collider* collider : object.GetComponentsInChildren<Collider>(true))
-    if (!collider->isTrigger) return collider->transform().TransformPoint(collider->center);
-  return object.transform().position();
-}
-
-bool IsPartOf(const GameObject* hit, const GameObject& object) {
-  return hit && hit->transform().IsChildOf(object.transform());
-}
 
 Vector3 EyeOffset(game::PlayerController& player) {
   Transform* camera = player.cameraTransform.Get();

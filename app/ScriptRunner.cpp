@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/InputDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
@@ -22,6 +23,11 @@ struct Command {
 std::map<std::string, Command>& commands() {
   static std::map<std::string, Command> registry;
   return registry;
+}
+
+ScriptRunner::DriverFactory& driverFactory() {
+  static ScriptRunner::DriverFactory factory;
+  return factory;
 }
 
 // Splits one line into words; double quotes group words and \" or \\ escape inside them.
@@ -74,6 +80,8 @@ void ScriptRunner::Register(std::string command, int minArgs, int maxArgs, Handl
   commands()[std::move(command)] = {minArgs, maxArgs, std::move(handler)};
 }
 
+void ScriptRunner::SetInputDriverFactory(DriverFactory factory) { driverFactory() = std::move(factory); }
+
 ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   static bool registered = false;
   if (registered) return;
@@ -82,6 +90,7 @@ ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   RegisterUiCommands();
   RegisterSdkCommands();
   RegisterGameplayCommands();
+  RegisterWalkCommands();
   RegisterTaskCommands();
 }
 
@@ -122,7 +131,9 @@ int ScriptRunner::RunFile(const std::string& path, std::ostream& out, std::ostre
 int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostream& err) {
   try {
     std::vector<ScriptLine> lines = Parse(text);
-    ScriptContext context(engine_, out);
+    std::unique_ptr<InputDriver> input =
+        driverFactory() ? driverFactory()(engine_) : std::make_unique<HeadlessInputDriver>(engine_);
+    ScriptContext context(engine_, out, *input);
     context.logMark = platform::CurrentLog().Mark();
     for (const ScriptLine& line : lines) {
       if (engine_.app().quitRequested()) break;
@@ -136,7 +147,11 @@ int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostre
 }
 
 void ScriptContext::Frames(int count) {
-  for (int i = 0; i < count && !engine.app().quitRequested(); ++i) engine.Frame();
+  for (int i = 0; i < count && !engine.app().quitRequested(); ++i) {
+    input.BeforeFrame();
+    engine.Frame();
+    input.AfterFrame();
+  }
 }
 
 platform::GameObject& ScriptContext::Object(const ScriptLine& line, const std::string& nameOrPath) const {

@@ -8,6 +8,7 @@
 // malformed line, an unknown command or object ends with exit code 2 and its line.
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class GameObject;
 }  // namespace platform
 
 namespace app {
+
+class InputDriver;
 
 struct ScriptLine {
   int number = 0;
@@ -35,9 +38,12 @@ class ScriptFailure : public std::exception {
 // What a command handler may use.
 class ScriptContext {
  public:
-  ScriptContext(platform::Engine& engine, std::ostream& out) : engine(engine), out(out) {}
+  ScriptContext(platform::Engine& engine, std::ostream& out, InputDriver& input)
+      : engine(engine), out(out), input(input) {}
   platform::Engine& engine;
   std::ostream& out;
+  // The player's keys, mouse and pointer, as the host takes them.
+  InputDriver& input;
   size_t logMark = 0;
 
   void Frames(int count);
@@ -54,6 +60,9 @@ class ScriptRunner {
   using Handler = std::function<void(ScriptContext&, const ScriptLine&)>;
   // Commands check their argument count before anything runs.
   static void Register(std::string command, int minArgs, int maxArgs, Handler handler);
+  // Which input driver a run uses; headless unless the host sets another.
+  using DriverFactory = std::function<std::unique_ptr<InputDriver>(platform::Engine&)>;
+  static void SetInputDriverFactory(DriverFactory factory);
 
   explicit ScriptRunner(platform::Engine& engine);
   // Returns the exit code: 0 when every line ran and every expectation held.
@@ -75,6 +84,8 @@ void RegisterUiCommands();
 void RegisterSdkCommands();
 // place, teleport, aim, expect_near.
 void RegisterGameplayCommands();
+// walk_to, crouch_walk_to, look_at.
+void RegisterWalkCommands();
 // report KIND.
 void RegisterTaskCommands();
 

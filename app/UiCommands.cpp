@@ -1,4 +1,5 @@
 // Script commands that work through the interface: taps and the texts on screen.
+#include "app/InputDriver.h"
 #include "app/ScriptRunner.h"
 #include "app/Snapshot.h"
 #include "platform/core/Engine.h"
@@ -18,11 +19,10 @@ void Tap(ScriptContext& c, const ScriptLine& line) {
   std::optional<platform::Vector2> point = platform::UI::TapPoint(object);
   if (!point) c.Malformed(line, "\"" + line.args[0] + "\" is not on screen to be tapped");
   // Down in one frame and up in the next, as a finger would.
-  platform::InputState& input = c.engine.input();
-  input.SetPointerPosition(*point);
-  input.SetPointerButton(0, true);
+  c.input.PointerMove(*point);
+  c.input.PointerButton(true);
   c.Frames(1);
-  input.SetPointerButton(0, false);
+  c.input.PointerButton(false);
   c.Frames(1);
 }
 

@@ -1,15 +1,22 @@
-// Script commands of the window host.
+// Script commands of the window host, and its input driver: scripts run in the window send
+// their keys, mouse moves and clicks through SDL's event queue.
 //   screenshot FILE    write a PNG of the window as it is now
 //   quality LEVEL      switch to quality preset 0..3 (resolution, lights, fog)
 #include <cmath>
 
 #include "app/ScriptRunner.h"
+#include "app/SdlInputDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/window/WindowHost.h"
 
 namespace app {
 
 void RegisterWindowCommands() {
+  ScriptRunner::SetInputDriverFactory([](platform::Engine& engine) -> std::unique_ptr<InputDriver> {
+    auto* host = engine.FindSystem<platform::window::WindowHost>();
+    if (host && host->isOpen()) return std::make_unique<SdlInputDriver>(engine, *host);
+    return std::make_unique<HeadlessInputDriver>(engine);
+  });
   ScriptRunner::Register("screenshot", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     auto* host = c.engine.FindSystem<platform::window::WindowHost>();
     std::string prefix = "line " + std::to_string(line.number) + ": ";

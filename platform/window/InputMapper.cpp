@@ -18,20 +18,22 @@ std::string KeyName(SDL_Keycode key) {
   return name;
 }
 
+struct KeyButton {
+  SDL_Keycode key;
+  const char* button;
+};
+// Keys that also drive a virtual button; the first key of a button is the one it is sent with.
+constexpr KeyButton kKeyButtons[] = {
+    {SDLK_e, "Interact"}, {SDLK_q, "Drop"},     {SDLK_c, "Crouch"},        {SDLK_SPACE, "Unhide"},
+    {SDLK_ESCAPE, "Pause"}, {SDLK_a, "LeftPage"}, {SDLK_LEFT, "LeftPage"}, {SDLK_d, "RightPage"},
+    {SDLK_RIGHT, "RightPage"},
+};
+
 // The virtual button a key also drives, or nullptr.
 const char* ButtonFor(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_e: return "Interact";
-    case SDLK_q: return "Drop";
-    case SDLK_c: return "Crouch";
-    case SDLK_SPACE: return "Unhide";
-    case SDLK_ESCAPE: return "Pause";
-    case SDLK_a:
-    case SDLK_LEFT: return "LeftPage";
-    case SDLK_d:
-    case SDLK_RIGHT: return "RightPage";
-    default: return nullptr;
-  }
+  for (const KeyButton& k : kKeyButtons)
+    if (k.key == key) return k.button;
+  return nullptr;
 }
 
 int PointerButton(Uint8 button) {
@@ -52,6 +54,12 @@ void UpdateScreenSize(Engine& engine, SDL_Window* window) {
   }
 }
 }  // namespace
+
+int InputMapper::KeyFor(const std::string& button) {
+  for (const KeyButton& k : kKeyButtons)
+    if (button == k.button) return k.key;
+  return SDLK_UNKNOWN;
+}
 
 void InputMapper::Pump(Engine& engine, SDL_Window* window) {
   SyncCursor(engine);

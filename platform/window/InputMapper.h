@@ -9,6 +9,8 @@
 // The pointer is captured (relative mouse mode) while the game locks the cursor, and free while
 // a panel is shown. The first finger on a touch screen is the primary pointer too, wherever the
 // cursor is locked (the look area and the on-screen buttons need its real position).
+#include <string>
+
 #include "platform/core/Math.h"
 
 struct SDL_Window;
@@ -29,6 +31,8 @@ class InputMapper {
 
   // Pixels of mouse motion to one unit of "Mouse X" / "Mouse Y".
   static constexpr float kMouseAxisPerPixel = 0.1f;
+  // The key (an SDL key code) that drives a virtual button, or SDLK_UNKNOWN.
+  static int KeyFor(const std::string& button);
 
   // Takes every pending window event. Closing the window asks the game to quit; a resize
   // updates the screen size.

@@ -1,0 +1,57 @@
+// Scripts in the window play through SDL's event queue: the walk is W and the mouse, the
+// crouch is C, a tap is a click at the button's place on screen.
+#include <sstream>
+
+#include "WindowFixture.h"
+#include "app/ScriptRunner.h"
+#include "app/WindowCommands.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIFactory.h"
+#include "support/WalkRoom.h"
+
+namespace window_tests {
+namespace {
+
+using namespace platform;
+
+// Notes the keys the window's input mapping saw held.
+struct KeyWitness : Component {
+  bool walked = false, crouched = false;
+  void Update() override {
+    walked |= Input::GetKey("w");
+    crouched |= Input::GetKey("c");
+  }
+};
+
+TEST_F(WindowTest, AScriptWalksCrouchesAndClicksThroughTheWindowsQueue) {
+  LoadScene("WalkRoom", [](Scene& s) {
+    testing_support::BuildWalkRoom(s);
+    s.CreateObject("Witness").AddComponent<KeyWitness>();
+    GameObject& canvas = UI::CreateCanvas(s, "Canvas", 0);
+    UI::CreateButton(canvas, "Ring", UI::kBottomRight, {200, 80}, {-140, 80}, "Ring").onClick.Add([] {
+      Debug::Log("rang");
+    });
+  });
+  engine->input().cursorLock = CursorLockMode::Locked;  // as during play: the mouse looks
+  auto& player = *GameObject::Find("Player")->GetComponent<game::PlayerController>();
+  app::RegisterWindowCommands();
+  std::ostringstream out, err;
+  std::string shot = OutputPath("walk-room.png");
+  ASSERT_EQ(app::ScriptRunner(*engine).RunText("run 0.2\ncrouch_walk_to Crate\nlook_at Crate\nscreenshot \"" + shot + "\"\n",
+                                               out, err),
+            0)
+      << err.str();
+  Vector3 body = player.transform().position();
+  EXPECT_GT(body.z, 0.3f) << "around the wall";
+  EXPECT_TRUE(player.crouch);
+  auto& witness = *GameObject::Find("Witness")->GetComponent<KeyWitness>();
+  EXPECT_TRUE(witness.walked && witness.crouched) << "the keys went through the window";
+
+  // A panel frees the pointer; the click lands where the button is drawn.
+  engine->input().cursorLock = CursorLockMode::None;
+  CurrentLog().ClearCapture();
+  ASSERT_EQ(app::ScriptRunner(*engine).RunText("run 0.1\nmark\ntap Ring\nexpect_log rang\n", out, err), 0) << err.str();
+}
+
+}  // namespace
+}  // namespace window_tests
