@@ -24,7 +24,10 @@ void Duskling_AdManager::Awake() {
   platform::DontDestroyOnLoad(gameObject());
 }
 
-bool Duskling_AdManager::AdsRemoved() { return platform::PlayerPrefs::GetInt(keys::kRemoveAds, 0) != 0; }
+bool Duskling_AdManager::AdsRemoved() {
+  return platform::PlayerPrefs::GetInt(keys::kRemoveAds, 0) != 0 ||
+         platform::PlayerPrefs::GetString(keys::kRemoveAds, "false") == "True";
+}
 
 void Duskling_AdManager::Operation(bool gated, const std::function<void()>& body) {
   AdGuard([&] {

@@ -1,8 +1,8 @@
 #pragma once
 // The ad façade: every scene shows and hides ads through Duskling_AdManager::Instance. It lives
 // in the start scene and survives every later load. Show operations of the suppressible formats
-// do nothing once the int preference "RemoveAds" is nonzero; hides and rewarded videos always
-// work. Every operation runs inside AdGuard.
+// do nothing once ads are removed (see AdsRemoved); hides and rewarded videos always work. Every
+// operation runs inside AdGuard.
 //
 //   Duskling_AdManager::Instance->Applovin_Show_Rewarded_Ad([] { /* give the reward */ });
 #include <functional>
@@ -32,6 +32,11 @@ class Duskling_AdManager : public platform::Component {
 
   void Awake() override;
 
+  // The one reading of "RemoveAds" for every caller. Its two writers store different forms under
+  // the same key (the int 1, or the string "True"), and a read of one form does not see the other,
+  // so both count.
+  static bool AdsRemoved();
+
   void Applovin_Show_MainMenu_Banner_Ad();
   void Applovin_Hide_MainMenu_Banner_Ad();
   void Applovin_Show_GamePlay_Banner_Ad();
@@ -58,7 +63,6 @@ class Duskling_AdManager : public platform::Component {
   void LoadNextScene(bool addWait);
 
  private:
-  static bool AdsRemoved();
   // Runs `body` in the guard, and only while ads are not removed when `gated`.
   static void Operation(bool gated, const std::function<void()>& body);
   platform::Routine LoadSceneAfter(double seconds);

@@ -23,8 +23,14 @@ platform::Routine Duskling_Optimizer::Apply() {
   co_await platform::WaitSeconds(waitTime);
   platform::Application::SetTargetFrameRate(60);
   platform::QualitySettings::SetVSyncCount(0);
-  int level = QualityFor(platform::SystemInfo::systemMemorySize());
-  platform::PlayerPrefs::SetInt(keys::kQuality, level);
+  // The memory only suggests a level; a level the player chose in the settings stays.
+  int level = 0;
+  if (platform::PlayerPrefs::HasKey(keys::kQuality)) {
+    level = platform::PlayerPrefs::GetInt(keys::kQuality);
+  } else {
+    level = QualityFor(platform::SystemInfo::systemMemorySize());
+    platform::PlayerPrefs::SetInt(keys::kQuality, level);
+  }
   platform::QualitySettings::SetQualityLevel(level, true);
 }
 

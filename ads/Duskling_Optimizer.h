@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the screen awake and, after waitTime seconds, picks the graphics quality from the
-// device's memory (stored as "Quality"), at 60 frames per second without vertical sync.
+// Keeps the screen awake and, after waitTime seconds, applies the stored "Quality", or, when none
+// is stored yet, picks one from the device's memory and stores it; 60 frames per second without
+// vertical sync.
 #include "platform/core/Component.h"
 
 namespace game {

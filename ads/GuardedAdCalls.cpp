@@ -40,6 +40,8 @@ void Applovin_Show_Rewarded_Ad(std::function<void()> callback) {
 
 platform::Routine MenuInterstitialWait(platform::Ref<platform::GameObject> panel, std::function<void()> adCalls) {
   co_await platform::WaitSeconds(1);
+  // No announcement of an ad that will not come.
+  if (Duskling_AdManager::AdsRemoved()) co_return;
   panel->SetActive(true);
   co_await platform::WaitSeconds(2);
   try {

@@ -24,6 +24,7 @@ void Applovin_Show_Rewarded_Ad(std::function<void()> callback);
 
 // The menus' wait before an interstitial: after 1 s show `panel`, after 2 s more make the ad
 // calls, after 0.5 s more hide it. An ad call that throws is logged and hides the panel at once.
+// With ads removed nothing is shown or called.
 platform::Routine MenuInterstitialWait(platform::Ref<platform::GameObject> panel, std::function<void()> adCalls);
 
 }  // namespace game::guarded

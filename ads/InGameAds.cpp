@@ -1,9 +1,7 @@
 #include "ads/InGameAds.h"
 
-#include "gamecontrol/PrefKeys.h"
-
+#include "ads/Duskling_AdManager.h"
 #include "gamecontrol/GameControll.h"
-#include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 
@@ -18,11 +16,15 @@ void InGameAds::Start() { fixedtime = adTime; }
 bool InGameAds::Paused() const {
   // Without a controller in the scene there is no level to complete.
   GameControll* controller = GameControll::instance.Get();
-  if (controller && controller->GameCompleted) return true;
-  return platform::PlayerPrefs::GetString(keys::kRemoveAds, "false") == "True";
+  return controller && controller->GameCompleted;
 }
 
 void InGameAds::Update() {
+  if (Duskling_AdManager::AdsRemoved()) {
+    // Bought mid-countdown: the announcement goes at once.
+    if (imageon) Restart();
+    return;
+  }
   if (Paused()) return;
   adTime -= platform::Time::deltaTime();
   if (adTime > kShownSeconds) return;

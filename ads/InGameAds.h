@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay countdown indicator: a repeating countdown of adTime seconds whose indicator is
 // shown, emptying, during the last 10 seconds of each cycle. It stands still once the level is
-// complete and never runs while the string "RemoveAds" is "True". It makes no ad call.
+// complete, and once ads are removed it is hidden and stays so. It makes no ad call.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 

@@ -1,9 +1,7 @@
 #include "ads/MyAdTestingScript.h"
 
-#include "gamecontrol/PrefKeys.h"
-
+#include "ads/Duskling_AdManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Prefs.h"
 
 namespace game {
 
@@ -11,7 +9,7 @@ void MyAdTestingScript::OnEnable() { StartRoutine(AdComing()); }
 
 platform::Routine MyAdTestingScript::AdComing() {
   co_await platform::WaitSeconds(2);
-  if (platform::PlayerPrefs::GetString(keys::kRemoveAds, "false") != "True") co_await platform::WaitSeconds(2);
+  if (!Duskling_AdManager::AdsRemoved()) co_await platform::WaitSeconds(2);
   gameObject().SetActive(false);
 }
 

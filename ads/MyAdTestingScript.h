@@ -1,6 +1,6 @@
 #pragma once
-// A notice that hides itself: 2 s after it is shown when ads are removed (string "RemoveAds" is
-// "True"), otherwise 4 s after. It makes no ad call.
+// A notice that hides itself: 2 s after it is shown when ads are removed, otherwise 4 s after.
+// It makes no ad call.
 #include "platform/core/Component.h"
 
 namespace game {

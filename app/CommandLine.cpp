@@ -28,7 +28,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 std::string Usage() {
   std::string usage =
-      "usage: nightsitter [options]\n"
+      "Usage: nightsitter [OPTION]...\n"
       "  --headless            run without a window or sound device, 1/60 s per frame\n"
       "  --scene NAME          start in the scene NAME instead of the first scene\n"
       "  --seconds S           quit after S seconds of play\n"
@@ -41,6 +41,7 @@ std::string Usage() {
       "  --stats               print frame-time percentiles at exit\n"
       "  --debug-draw          draw colliders and the navigation mesh\n";
   usage += ModuleFlagUsage();
+  usage += "  --version             print the version and the commit it was built from\n";
   usage += "  --help                show this text\n";
   return usage;
 }
@@ -63,6 +64,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       line.headless = true;
     } else if (flag == "--help" || flag == "-h") {
       line.help = true;
+    } else if (flag == "--version") {
+      line.version = true;
     } else if (flag == "--scene") {
       if (!value(line.scene)) return result;
     } else if (flag == "--seconds") {

@@ -9,6 +9,7 @@ namespace app {
 struct CommandLine {
   bool headless = false;
   bool help = false;
+  bool version = false;
   std::string scene;                // first scene; empty: build index 0
   std::optional<double> seconds;    // run this long, then quit
   std::string dataDir;

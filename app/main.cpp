@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/AppIcon.h"
 #include "app/CommandLine.h"
 #include "app/Hosts.h"
 #include "app/ModuleFlags.h"
 #include "app/ScriptRunner.h"
+#include "app/Version.h"
 #include "app/WindowCommands.h"
 #include "platform/core/Engine.h"
+#include "platform/core/InstallPaths.h"
 #include "platform/window/RunLoop.h"
 #include "platform/window/WindowHost.h"
 #include "scenes/SceneList.h"
@@ -46,8 +49,12 @@ int LoadFirstScene(platform::Engine& engine, const std::string& scene) {
 platform::window::WindowHost* OpenWindow(platform::Engine& engine, const app::CommandLine& line) {
   if (line.headless) return nullptr;
   auto& host = engine.System<platform::window::WindowHost>();
+  platform::window::WindowOptions options{line.width, line.height, line.fullscreen, line.debugDraw};
+  // An installed game links the font from its own data folder; a build tree uses the system's.
+  options.fontPath = platform::InstallPaths::FindData("fonts/DejaVuSans.ttf");
+  options.icon = app::PaintAppIcon(64);
   std::string error;
-  if (host.Open({line.width, line.height, line.fullscreen, line.debugDraw}, error)) return &host;
+  if (host.Open(options, error)) return &host;
   std::cerr << "nightsitter: " << error << "; running headless\n";
   engine.app().headless = true;
   return nullptr;
@@ -77,6 +84,10 @@ int main(int argc, char** argv) {
   const app::CommandLine& line = parsed.line;
   if (line.help) {
     std::cout << app::Usage();
+    return 0;
+  }
+  if (line.version) {
+    std::cout << app::VersionText() << "\n";
     return 0;
   }
   platform::Engine engine(OptionsFor(line));

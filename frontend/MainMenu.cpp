@@ -37,7 +37,7 @@ void MainMenu::Start() {
   PlayerPrefs::SetInt(keys::kFromMenu, 1);
   PlayerPrefs::SetInt(keys::kAd, 0);
   if (ToolKit_SoundManager* sound = SoundManager()) sound->Sound_Manager_Play_Music();
-  if (PlayerPrefs::GetInt(keys::kRemoveAds) != 0 || PlayerPrefs::GetInt(keys::kUnlockEverything) != 0) {
+  if (Duskling_AdManager::AdsRemoved() || PlayerPrefs::GetInt(keys::kUnlockEverything) != 0) {
     SetShown(RemoveAds1, false);
     SetShown(RemoveAds2, false);
   }

@@ -201,6 +201,8 @@ void GameControll::GameWin() {
   SetShown(ui, true);
   SetShown(gameControllPanel, false);
   SetRequiredShown(*this, gameWinPanel, "gameWinPanel", true);
+  // The short-break pop-up would stand over the win panel's buttons.
+  SetShown(AdPopup, false);
   GameCompleted = true;
   PlaySound0();
   if (PlayerController* p = player.Get()) p->gameObject().SetActive(false);

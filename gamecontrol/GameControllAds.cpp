@@ -27,11 +27,13 @@ void GameControll::Applovin_Show_Rewarded_Ad(std::function<void()> callback) {
 void GameControll::Applovin_Show_Intertial_Ad() { StartRoutine(Applovin_Show_Intertial_Wait()); }
 
 void GameControll::IngameAd() {
-  // A counter past 3 is left alone: only exactly the third task shows the pop-up.
-  if (taskCounter != 3 || GameCompleted) return;
+  // A counter past 3 is left alone: only exactly the third task shows the pop-up. When that task
+  // was the last, the win brings its own interstitial two seconds later; one is enough.
+  if (taskCounter != 3 || GameCompleted || currentTask >= Levelmanger.TaskCount(levelNumber)) return;
+  taskCounter = 0;
+  if (Duskling_AdManager::AdsRemoved()) return;
   SetRequiredShown(*this, AdPopup, "AdPopup", true);
   if (adTest) StartRoutine(Applovin_Show_Intertial_Wait());
-  taskCounter = 0;
 }
 
 void GameControll::intAd() {
@@ -46,6 +48,8 @@ void GameControll::HideNativeMrec() { StartRoutine(hideMrec()); }
 
 platform::Routine GameControll::Applovin_Show_Intertial_Wait() {
   co_await platform::WaitSeconds(0.5);
+  // No announcement of an ad that will not come.
+  if (Duskling_AdManager::AdsRemoved()) co_return;
   SetRequiredShown(*this, AdWAitPanel, "AdWAitPanel", true);
   co_await platform::WaitSeconds(1);
   if (adTest) {

@@ -80,7 +80,7 @@ void GameControll::Respawn() {
   }
   p->locked = false;
   p->lockedMovement = false;
-  if (Transform* camera = p->cameraTransform.Get()) camera->SetLocalRotation(Quaternion::identity());
+  p->LevelView();
   if (Animation* cameraAnimation = p->cameraAnimation.Get()) cameraAnimation->Play(p->cameraIdleAnimName);
   ScreenFade(0);
   onRespawn.Invoke();
@@ -89,6 +89,8 @@ void GameControll::Respawn() {
 void GameControll::GameOver() {
   PlaySound0();
   SetRequiredShown(*this, gameOverPanel, "gameOverPanel", true);
+  // The short-break pop-up would stand over the game-over panel's buttons.
+  SetShown(AdPopup, false);
   if (adTest) {
     StartRoutine(Applovin_Show_Intertial_Wait());
     ShowMrecAndMenuBanner();

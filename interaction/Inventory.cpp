@@ -4,12 +4,14 @@
 #include "gamecontrol/GameControll.h"
 #include "gamecontrol/SceneRefs.h"
 #include "interaction/GuidedTurn.h"
+#include "interaction/HoldClearance.h"
 #include "interaction/Item.h"
 #include "interaction/ItemsDatabase.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -27,6 +29,9 @@ void SetKinematic(GameObject& object, bool kinematic) {
 void SetDropIcon(const Ref<Image>& icon, bool enabled) {
   if (Image* image = icon.Get()) image->SetEnabled(enabled);
 }
+
+// A gentle toss: fast enough to land a step or two ahead, slow enough to stay in the room.
+constexpr float kThrowSpeed = 3.0f;
 
 void Report(GameControll& controller, TaskState state) {
   controller.currentState = state;
@@ -126,7 +131,21 @@ void Inventory::Throw(GameObject& object) {
     ReportMissing(*this, "cam");
     return;
   }
-  if (Rigidbody* body = object.GetComponent<Rigidbody>()) body->AddForce(view->transform().forward() * 100.0f);
+  if (Rigidbody* body = object.GetComponent<Rigidbody>())
+    body->AddForce(view->transform().forward() * kThrowSpeed, ForceMode::VelocityChange);
+}
+
+void Inventory::LateUpdate() {
+  KeepHeldClearOfWalls();
+}
+
+void Inventory::KeepHeldClearOfWalls() {
+  GameObject* held = CurrentItem.Get();
+  Camera* view = cam.Get();
+  if (!held || !view) return;
+  // Everything solid but the player and what it carries.
+  LayerMask solid = Physics::kDefaultRaycastLayers & ~(1u << gameObject().layer) & ~(1u << itemCameraLayerID);
+  KeepClearOfWalls(*held, view->transform().position(), solid);
 }
 
 void Inventory::DropItem() { DropingItems(); }
@@ -134,6 +153,7 @@ void Inventory::DropItem() { DropingItems(); }
 void Inventory::DropingItems() {
   GameObject* held = CurrentItem.Get();
   if (!held) return;
+  KeepHeldClearOfWalls();
   held->layer = itemLayerID;
   CurrentItemID = -1;
   held->transform().SetParent(nullptr);

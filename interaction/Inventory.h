@@ -32,6 +32,8 @@ class Inventory : public platform::Component {
   platform::Ref<platform::GameObject> nappy;  // shown on the changing table
 
   void Awake() override;
+  // Keeps what is carried on the near side of walls.
+  void LateUpdate() override;
 
   // Pick up; ignored while something is held.
   void AddItem(int32_t ID, platform::GameObject& ItemGO);
@@ -49,8 +51,9 @@ class Inventory : public platform::Component {
   void GuidedTurn(platform::Ref<platform::Transform>& guide, bool worldRotation);
   void PickUpBaby(BabyBehaviour& baby, GameControll* controller);
   void DropBaby(platform::GameObject& baby);
-  // 100 along the camera's forward: what a dropped item gets.
+  // A toss along the camera's forward at the same speed whatever the mass.
   void Throw(platform::GameObject& object);
+  void KeepHeldClearOfWalls();
 };
 
 }  // namespace game

@@ -20,7 +20,10 @@ void HidePlace::Interact() {
   Transform& body = p->transform();
   body.SetPosition(enterPlace->position());
   body.SetRotation(enterPlace->localRotation());
+  p->LevelView();
   float enterYaw = enterPlace->eulerAngles().y;
+  // The yaw limits count from the place's own facing, not from however the player turned before.
+  p->clampY = enterYaw + Mathf::DeltaAngle(enterYaw, body.eulerAngles().y);
   p->clampByY = true;
   p->clampYaxis = {enterYaw + clampCameraX.min, enterYaw + clampCameraX.max};
   p->clampXaxis = clampCameraY;
@@ -40,6 +43,7 @@ void HidePlace::ExitHidePlace() {
   p->clampXaxis = {-90, 90};
   p->hidePlace = nullptr;
   p->Hide(0);
+  p->LevelView();
   if (Animation* animation = hidePlaceAnimation.Get()) animation->Play(hidePlaceUnhideAnimationName);
   if (unhideSound) AudioSource::PlayClipAtPoint(unhideSound, transform().position());
 }

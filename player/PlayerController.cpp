@@ -1,5 +1,6 @@
 #include "player/PlayerController.h"
 
+#include <algorithm>
 #include <random>
 
 #include "gamecontrol/GameControll.h"
@@ -58,15 +59,18 @@ void PlayerController::CameraRotation() {
   float pitchStep = Input::GetAxis("Mouse Y") * turn;
   clampX += pitchStep;
   clampY += yawStep;
-  // Accumulated pitch counts up as positive, Euler X counts down as positive: the bound that
-  // is set on the camera is the other one.
-  if (clampX > clampXaxis.max) {
-    clampX = clampXaxis.max;
-    ClampXAxis(clampXaxis.min);
+  // Past straight up or down the view would turn over, whatever a place allows.
+  float lowest = std::max(clampXaxis.min, -90.0f);
+  float highest = std::min(clampXaxis.max, 90.0f);
+  // Accumulated pitch counts up as positive, Euler X counts down as positive: the bound is set
+  // on the camera with the other sign.
+  if (clampX > highest) {
+    clampX = highest;
+    ClampXAxis(-highest);
     pitchStep = 0;
-  } else if (clampX < clampXaxis.min) {
-    clampX = clampXaxis.min;
-    ClampXAxis(clampXaxis.max);
+  } else if (clampX < lowest) {
+    clampX = lowest;
+    ClampXAxis(-lowest);
     pitchStep = 0;
   }
   if (clampByY) {
@@ -94,6 +98,13 @@ void PlayerController::ClampXAxis(float value) {
 void PlayerController::ClampYAxis(float value) {
   Vector3 euler = transform().eulerAngles();
   transform().SetEulerAngles({euler.x, value, euler.z});
+}
+
+void PlayerController::LevelView() {
+  clampX = 0;
+  if (Transform* camera = cameraTransform.Get()) camera->SetLocalRotation(Quaternion::identity());
+  // Hit clips hold their last pose on the eye they move; the idle sway moves it but never turns it.
+  if (Animation* animation = cameraAnimation.Get()) animation->transform().SetLocalRotation(Quaternion::identity());
 }
 
 void PlayerController::HidePlaceExit() {

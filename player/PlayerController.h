@@ -35,7 +35,7 @@ class PlayerController : public platform::Component {
   float mouseSensetivity = 50;
   platform::Ref<platform::Transform> cameraTransform;
   float clampX = 0;             // accumulated pitch, up positive
-  float clampY = 0;             // accumulated yaw
+  float clampY = 0;             // accumulated yaw; set to the place's facing when hiding
   platform::Ref<platform::Animation> cameraAnimation;
   std::string cameraHitAnimName, cameraIdleAnimName, cameraMoveAnimName;
   float lerpSpeed = 10;
@@ -69,6 +69,9 @@ class PlayerController : public platform::Component {
   void Controll();
   void HidePlaceExit();
   void PlayerLegsBreak();
+  // The eye back level and looking ahead: no pitch on the camera, no pose left on the eye by a
+  // hit animation, and the accumulated pitch at 0 so the limits count from there.
+  void LevelView();
 };
 
 }  // namespace game

@@ -120,6 +120,11 @@ bool InputState::GetMouseButtonUp(int button) const {
   return button >= 0 && button <= 2 && pointerButtons_[button].wentUp;
 }
 
+void InputState::TakeButtonDown(const std::string& name) {
+  auto it = buttons_.find(name);
+  if (it != buttons_.end()) it->second.wentDown = false;
+}
+
 namespace Input {
 InputState& State() { return Engine::Current().input(); }
 float GetAxis(const std::string& name) { return State().GetAxis(name); }

@@ -46,6 +46,9 @@ class InputState {
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
+  // Something ahead of the game (a panel answering Esc) used this frame's press of the button:
+  // the game does not see it go down.
+  void TakeButtonDown(const std::string& name);
   Vector2 pointerPosition() const { return sampledPointer_; }
 
   bool cursorVisible = true;

@@ -137,6 +137,9 @@ void SceneManager::Unload(std::unique_ptr<Scene>& scene) {
 
 void SceneManager::Switch(PendingLoad& load) {
   Unload(active_);
+  // A scene that locked the pointer for play takes the lock with it: the next one starts free.
+  engine_.input().cursorLock = CursorLockMode::None;
+  engine_.input().cursorVisible = true;
   active_ = std::move(load.scene);
   active_->loaded_ = true;
   std::vector<Ref<GameObject>> roots;

@@ -208,11 +208,27 @@ void PhysicsWorld::ApplyPendingVelocityChanges() {
 void PhysicsWorld::WriteBackDynamicBodies() {
   for (auto& b : bodies_) {
     if (b->kinematic || !b->body || !b->body->isActive()) continue;
-    const btTransform& pose = b->body->getWorldTransform();
+    btTransform pose = b->body->getWorldTransform() * b->centre.inverse();
     Transform& t = b->rigidbody->transform();
     t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     b->stamp = t.changeStamp();
   }
+}
+
+void PhysicsWorld::SweepFastMotion(BodyEntry& b) {
+  btRigidBody& body = *b.body;
+  if (b.compound || b.parts.empty()) {
+    body.setCcdMotionThreshold(0);  // off: Bullet cannot sweep these
+    return;
+  }
+  // A step longer than half the body's thinnest size is swept with a sphere that fits inside it,
+  // so small fast things stop at walls and floors instead of passing through.
+  btVector3 low, high;
+  body.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+  btVector3 half = (high - low) * 0.5f;
+  btScalar thinnest = std::min({half.x(), half.y(), half.z()});
+  body.setCcdMotionThreshold(thinnest);
+  body.setCcdSweptSphereRadius(thinnest * 0.8f);
 }
 
 void PhysicsWorld::AddObject(btCollisionObject& object) {
@@ -233,6 +249,8 @@ ColliderEntry* PhysicsWorld::Resolve(const btCollisionObject* object, int childI
   if (object->getUserIndex() == kOwnedByCollider) return static_cast<ColliderEntry*>(object->getUserPointer());
   if (object->getUserIndex() != kOwnedByBody) return nullptr;
   auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
+  // A body of one part has no compound child to name.
+  if (!body->compound && body->children.size() == 1) childIndex = 0;
   if (childIndex < 0 || childIndex >= int(body->children.size())) return nullptr;
   Collider* collider = body->children[childIndex].Get();
   // A part that left since the last rebuild is gone for queries and contacts.

@@ -54,7 +54,9 @@ struct BodyEntry {
   // Compound children in order, as handles: a part may go away before the next rebuild.
   std::vector<Ref<Collider>> children;
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;  // kept until the rebuild
-  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCompoundShape> compound;  // none for a body of one convex part
+  // Where Bullet's body sits in the object's frame: that one part's pose, else the object's origin.
+  btTransform centre = btTransform::getIdentity();
   btEmptyShape empty;  // the shape of a body without solid colliders
   std::unique_ptr<btRigidBody> body;
   bool dirty = true;  // parts changed: rebuild the compound and re-add the body
@@ -74,7 +76,8 @@ struct JointEntry {
   BodyEntry* bodyA = nullptr;
   BodyEntry* bodyB = nullptr;
   bool frameKnown = false;
-  btTransform frameInA, frameInB;  // frameInB is in the world without a connected body
+  // In the objects' frames (see BodyEntry::centre); frameInB is in the world without a connected body.
+  btTransform frameInA, frameInB;
   bool warned = false;
 };
 
@@ -177,6 +180,7 @@ class PhysicsWorld : public SceneExtension {
   void PlaceStandalone(ColliderEntry& entry);
   void RebuildBody(BodyEntry& body);
   void ConfigureBody(BodyEntry& body);
+  void SweepFastMotion(BodyEntry& body);
   void SwitchKinematic(BodyEntry& body);
   void TakeTransform(BodyEntry& body);
   void DropJointsOf(BodyEntry& body);

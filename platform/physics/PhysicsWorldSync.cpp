@@ -186,15 +186,26 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
   DropJointsOf(b);
   if (b.body && b.body->getBroadphaseHandle()) dynamics_->removeRigidBody(b.body.get());
   std::sort(b.parts.begin(), b.parts.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
-  auto compound = std::make_unique<btCompoundShape>(true, int(b.parts.size()));
   b.children.clear();
   btTransform inverseBody = BodyPose(*b.rigidbody).inverse();
   for (ColliderEntry* part : b.parts) {
     part->localInBody = inverseBody * ShapeTransform(*part->collider, false);
-    compound->addChildShape(part->localInBody, part->shape.get());
     b.children.emplace_back(part->collider);
   }
-  btCollisionShape* shape = b.parts.empty() ? static_cast<btCollisionShape*>(&b.empty) : compound.get();
+  std::unique_ptr<btCompoundShape> compound;
+  btCollisionShape* shape = &b.empty;
+  b.centre = btTransform::getIdentity();
+  if (b.parts.size() == 1 && b.parts[0]->shape->isConvex()) {
+    // A single convex part is the body's own shape, the body centred on it: Bullet's continuous
+    // collision sweeps convex bodies only, never compounds.
+    shape = b.parts[0]->shape.get();
+    b.centre = b.parts[0]->localInBody;
+  } else if (!b.parts.empty()) {
+    compound = std::make_unique<btCompoundShape>(true, int(b.parts.size()));
+    for (ColliderEntry* part : b.parts) compound->addChildShape(part->localInBody, part->shape.get());
+    shape = compound.get();
+  }
+  bool created = !b.body;
   if (!b.body) {
     b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, shape));
     b.body->setUserPointer(&b);
@@ -202,12 +213,12 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
   } else {
     b.body->setCollisionShape(shape);
   }
-  bool created = !b.compound;
   b.compound = std::move(compound);
   b.retiredShapes.clear();
   b.kinematic = b.rigidbody->isKinematic;
   b.layer = b.rigidbody->gameObject().layer;
   ConfigureBody(b);
+  SweepFastMotion(b);
   TakeTransform(b);
   if (created && !b.kinematic) {
     b.body->setLinearVelocity(ToBt(b.rigidbody->velocity_));
@@ -274,7 +285,7 @@ void PhysicsWorld::SwitchKinematic(BodyEntry& b) {
 }
 
 void PhysicsWorld::TakeTransform(BodyEntry& b) {
-  btTransform pose = BodyPose(*b.rigidbody);
+  btTransform pose = BodyPose(*b.rigidbody) * b.centre;
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   if (!b.kinematic) b.body->activate(true);
@@ -302,12 +313,14 @@ void PhysicsWorld::SyncJoint(JointEntry& j) {
     if (!j.frameKnown) {
       Transform& t = hinge.transform();
       btTransform world = FrameAlong(ToBt(t.TransformPoint(hinge.anchor)), ToBt(t.TransformDirection(hinge.axis).normalized()));
-      j.frameInA = a->body->getWorldTransform().inverse() * world;
-      j.frameInB = b ? b->body->getWorldTransform().inverse() * world : world;
+      // In the objects' own frames, which stay put when a body is rebuilt round another centre.
+      j.frameInA = BodyPose(*own).inverse() * world;
+      j.frameInB = b ? BodyPose(*connected).inverse() * world : world;
       j.frameKnown = true;
     }
     btRigidBody& other = b ? *b->body : btTypedConstraint::getFixedBody();
-    j.constraint = std::make_unique<btHingeConstraint>(*a->body, other, j.frameInA, j.frameInB);
+    btTransform inB = b ? b->centre.inverse() * j.frameInB : j.frameInB;
+    j.constraint = std::make_unique<btHingeConstraint>(*a->body, other, a->centre.inverse() * j.frameInA, inB);
     dynamics_->addConstraint(j.constraint.get(), true);
     j.bodyA = a;
     j.bodyB = b;

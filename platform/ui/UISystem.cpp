@@ -6,6 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifecycle.h"
+#include "platform/ui/BlockingPanel.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -35,6 +37,25 @@ void CollectGraphics(GameObject& object, std::vector<Graphic*>& out) {
   for (Transform* child : object.transform().children()) CollectGraphics(child->gameObject(), out);
 }
 
+// Sibling indices from the root down: a later key is drawn later within one canvas tree.
+std::vector<int> HierarchyPath(const GameObject& object) {
+  std::vector<int> path;
+  for (const Transform* t = &object.transform(); t; t = t->parent()) path.push_back(t->GetSiblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+const Canvas* RootCanvasOf(const GameObject& object) {
+  const Canvas* root = nullptr;
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+  return root;
+}
+
+void PressButton(const Ref<Button>& button) {
+  if (Button* b = button.Get(); b && b->IsInteractable()) Lifecycle::Guard([&] { b->onClick.Invoke(); });
+}
+
 }  // namespace
 
 UISystem& UISystem::Get() { return Engine::Current().System<UISystem>(); }
@@ -62,6 +83,49 @@ std::vector<Canvas*> UISystem::ActiveCanvases() const {
   return shown;
 }
 
+void UISystem::AddBlockingPanel(BlockingPanel& panel) {
+  RemoveBlockingPanel(panel);
+  panels_.emplace_back(&panel);
+}
+
+void UISystem::RemoveBlockingPanel(BlockingPanel& panel) {
+  std::erase_if(panels_, [&](const Ref<BlockingPanel>& p) { return !p || p.Get() == &panel; });
+}
+
+BlockingPanel* UISystem::TopBlockingPanel() const {
+  std::vector<Canvas*> canvases = ActiveCanvases();
+  BlockingPanel* top = nullptr;
+  std::pair<long, std::vector<int>> topKey;
+  for (const Ref<BlockingPanel>& ref : panels_) {
+    BlockingPanel* panel = ref.Get();
+    if (!panel || !panel->isActiveAndEnabled()) continue;
+    // A panel on a canvas that is not drawn blocks nothing.
+    auto canvas = std::find(canvases.begin(), canvases.end(), RootCanvasOf(panel->gameObject()));
+    if (canvas == canvases.end()) continue;
+    std::pair<long, std::vector<int>> key{canvas - canvases.begin(), HierarchyPath(panel->gameObject())};
+    if (!top || key > topKey) {
+      top = panel;
+      topKey = std::move(key);
+    }
+  }
+  return top;
+}
+
+void UISystem::AnswerPanelKeys() {
+  InputState& input = engine_.input();
+  bool enter = input.GetKeyDown("return") || input.GetKeyDown("keypad enter");
+  bool escape = input.GetKeyDown("escape");
+  if (!enter && !escape) return;
+  BlockingPanel* panel = TopBlockingPanel();
+  if (!panel) return;
+  if (escape) {
+    // The panel answers this Esc; the game behind it must not pause on it as well.
+    input.TakeButtonDown("Pause");
+    PressButton(panel->backButton);
+  }
+  if (enter) PressButton(panel->mainButton);
+}
+
 Graphic* UISystem::Raycast(Vector2 screenPoint) const {
   std::vector<Canvas*> canvases = ActiveCanvases();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
@@ -73,6 +137,7 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) const {
 }
 
 void UISystem::EarlyUpdate() {
+  AnswerPanelKeys();
   InputState& input = engine_.input();
   Vector2 position = input.pointerPosition();
   if (input.GetMouseButtonDown(0)) {

@@ -9,6 +9,9 @@
 // release is over the same click handler. A press over any raycast target is taken by the
 // interface (Input::State().pointerPressTaken, every frame it is held), so it is not also cast
 // into the world.
+//
+// Blocking panels (BlockingPanel) register themselves while shown: the window frees the pointer
+// while any is up, and the topmost one answers Enter and Esc (Esc's "Pause" is kept from the game).
 #include <optional>
 #include <vector>
 
@@ -19,6 +22,7 @@
 
 namespace platform {
 
+class BlockingPanel;
 class Canvas;
 class Component;
 class Engine;
@@ -43,6 +47,13 @@ class UISystem : public EngineSystem {
   // Whether a press is held on an element now.
   bool pressActive() const { return press_.active; }
 
+  void AddBlockingPanel(BlockingPanel& panel);
+  void RemoveBlockingPanel(BlockingPanel& panel);
+  // A blocking panel is shown: the pointer belongs to the interface.
+  bool blockingPanelShown() const { return TopBlockingPanel() != nullptr; }
+  // The shown blocking panel drawn last, or null.
+  BlockingPanel* TopBlockingPanel() const;
+
   UILayout Snapshot() const;
 
  private:
@@ -54,9 +65,11 @@ class UISystem : public EngineSystem {
   void BeginPress(Vector2 position);
   void Drag(Vector2 position);
   void EndPress(Vector2 position);
+  void AnswerPanelKeys();
 
   Engine& engine_;
   std::vector<Ref<Canvas>> canvases_;  // in the order they were shown
+  std::vector<Ref<BlockingPanel>> panels_;
   Press press_;
 };
 

@@ -62,6 +62,7 @@ class AdOverlay {
   bool TakeKey(bool escape);
 
   const AdOverlayLayout& layout() const { return layout_; }
+  bool fullscreenOpen() const { return layout_.fullscreen.has_value(); }
 
  private:
   sdk::AdMediation* ads_ = nullptr;

@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/UISystem.h"
 #include "platform/window/AdOverlay.h"
 
 namespace platform::window {
@@ -62,12 +63,12 @@ int InputMapper::KeyFor(const std::string& button) {
 }
 
 void InputMapper::Pump(Engine& engine, SDL_Window* window) {
-  SyncCursor(engine);
+  SyncCursor(engine, window);
   mouseDx_ = mouseDy_ = 0;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(engine, window, event);
   InputState& input = engine.input();
-  bool locked = input.cursorLock == CursorLockMode::Locked;
+  bool locked = relative_;
   // Mouse up turns the view up: SDL counts y downwards.
   input.SetAxis("Mouse X", locked ? mouseDx_ * kMouseAxisPerPixel : 0.0f);
   input.SetAxis("Mouse Y", locked ? -mouseDy_ * kMouseAxisPerPixel : 0.0f);
@@ -75,14 +76,27 @@ void InputMapper::Pump(Engine& engine, SDL_Window* window) {
   if (locked && finger_ < 0) input.SetPointerPosition({engine.app().screenWidth * 0.5f, engine.app().screenHeight * 0.5f});
 }
 
-void InputMapper::SyncCursor(Engine& engine) {
-  const InputState& input = engine.input();
-  bool wantRelative = input.cursorLock == CursorLockMode::Locked;
+bool InputMapper::PanelUp(Engine& engine) const {
+  const UISystem* ui = engine.FindSystem<UISystem>();
+  return (ui && ui->blockingPanelShown()) || (overlay_ && overlay_->fullscreenOpen());
+}
+
+void InputMapper::SyncCursor(Engine& engine, SDL_Window* window) {
+  InputState& input = engine.input();
+  // What is shown decides: the game's lock holds only while no panel or full-screen ad is up.
+  bool panelUp = PanelUp(engine);
+  bool wantRelative = input.cursorLock == CursorLockMode::Locked && !panelUp;
   if (wantRelative != relative_) {
     SDL_SetRelativeMouseMode(wantRelative ? SDL_TRUE : SDL_FALSE);
     relative_ = wantRelative;
+    // A freed pointer appears in the middle, where the panels are.
+    if (!wantRelative && window) {
+      int w = engine.app().screenWidth, h = engine.app().screenHeight;
+      SDL_WarpMouseInWindow(window, w / 2, h / 2);
+      input.SetPointerPosition({float(w / 2), float(h - 1 - h / 2)});
+    }
   }
-  bool wantShown = input.cursorVisible && !wantRelative;
+  bool wantShown = panelUp || (input.cursorVisible && !wantRelative);
   if (wantShown != cursorShown_) {
     SDL_ShowCursor(wantShown ? SDL_ENABLE : SDL_DISABLE);
     cursorShown_ = wantShown;

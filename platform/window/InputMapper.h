@@ -6,8 +6,8 @@
 //   every key under its lower-case name ("w", "up", "space", "escape", ...)
 //   left / right / middle mouse button and touch -> pointer buttons 0 / 1 / 2 at the pointer,
 //   in pixels from the bottom-left corner.
-// The pointer is captured (relative mouse mode) while the game locks the cursor, and free while
-// a panel is shown. The first finger on a touch screen is the primary pointer too, wherever the
+// The pointer is captured (relative mouse mode) while the game locks the cursor and no blocking
+// panel (UISystem) or full-screen ad is up; then it is free and shown, starting in the middle. The first finger on a touch screen is the primary pointer too, wherever the
 // cursor is locked (the look area and the on-screen buttons need its real position).
 #include <string>
 
@@ -41,7 +41,8 @@ class InputMapper {
   void Handle(Engine& engine, SDL_Window* window, const SDL_Event& event);
 
  private:
-  void SyncCursor(Engine& engine);
+  bool PanelUp(Engine& engine) const;
+  void SyncCursor(Engine& engine, SDL_Window* window);
   void UpdateMoveAxes(Engine& engine);
   void Press(Engine& engine, int button, bool down, Vector2 at, bool moveTo);
   void Finger(Engine& engine, const SDL_Event& event);

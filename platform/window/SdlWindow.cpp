@@ -12,6 +12,15 @@ SdlWindow::~SdlWindow() {
   // what the driver keeps for good would then show as leaks nobody can name.
 }
 
+void SdlWindow::SetIcon(const Sprite& icon) {
+  // SDL copies the pixels; the surface only borrows them for the call.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
@@ -31,6 +40,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  if (options.icon) SetIcon(*options.icon);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_ || epoxy_gl_version() < 33) {
     error = std::string("no OpenGL 3.3 core context: ") + (context_ ? "version too old" : SDL_GetError());

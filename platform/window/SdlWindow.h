@@ -2,6 +2,8 @@
 // The SDL2 window with its OpenGL 3.3 core context.
 #include <string>
 
+#include "platform/ui/Sprite.h"
+
 struct SDL_Window;
 
 namespace platform::window {
@@ -12,6 +14,8 @@ struct WindowOptions {
   bool fullscreen = false;
   bool debugDraw = false;  // colliders and the navigation mesh over the picture
   std::string title = "Nightsitter";
+  std::string fontPath{};  // the interface font; empty: the system's DejaVu Sans
+  SpritePtr icon{};        // the title bar's and task switcher's picture; none: the desktop's default
 };
 
 class SdlWindow {
@@ -24,6 +28,7 @@ class SdlWindow {
   // False with `error` set when there is no display or no OpenGL 3.3 core context.
   bool Open(const WindowOptions& options, std::string& error);
   bool isOpen() const { return window_ != nullptr; }
+  void SetIcon(const Sprite& icon);
 
   // Drawable size in pixels.
   int width() const;

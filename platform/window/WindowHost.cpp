@@ -60,10 +60,13 @@ bool WindowHost::Open(const WindowOptions& options, std::string& error) {
     if (!debug_->Create(error)) return false;
   }
   std::string fontError;
-  if (font_->Load(FontAtlas::kDefaultPath, fontError))
+  const std::string fontPath = options.fontPath.empty() ? FontAtlas::kDefaultPath : options.fontPath;
+  if (font_->Load(fontPath, fontError)) {
     painter_->SetFontAtlas(font_->width(), font_->height(), font_->pixels().data());
-  else
+    Debug::Log("interface font: " + fontPath);
+  } else {
     Debug::LogError(fontError + "; texts are not drawn (install fonts-dejavu-core)");
+  }
   AppServices& app = engine_.app();
   app.headless = false;
   app.screenWidth = window_.width();

@@ -6,12 +6,14 @@
 #include "gamecontrol/GameControll.h"
 #include "interaction/Door.h"
 #include "interaction/Lock.h"
+#include "interaction/StaysInHouse.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Palette.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
@@ -28,6 +30,7 @@
 #include "scenes/gameplay/Doors.h"
 #include "scenes/gameplay/EnemyInHouse.h"
 #include "scenes/gameplay/House.h"
+#include "scenes/gameplay/HousePlan.h"
 #include "scenes/gameplay/Hud.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/Levels.h"
@@ -121,6 +124,17 @@ void TaskAudio(GameObject& controllerObject, GameObject& canvas, game::GameContr
   controller.TaskAudioBtn = again.gameObject();
 }
 
+// Everything physics moves (items, the baby, fallen padlocks) comes back if it is lost.
+void KeepMovablesInHouse(Scene& scene) {
+  const float margin = 0.3f;  // a thing against an outer wall is still inside
+  for (GameObject* object : scene.ObjectsInHierarchyOrder()) {
+    if (!object->GetComponent<Rigidbody>()) continue;
+    game::StaysInHouse& guard = object->AddComponent<game::StaysInHouse>();
+    guard.houseMin = {house::kWest - margin, -0.5f, house::kSouth - margin};
+    guard.houseMax = {house::kEast + margin, house::kCeiling + 1.0f, house::kNorth + margin};
+  }
+}
+
 }  // namespace
 
 void BuildGameplay(Scene& scene) {
@@ -182,6 +196,7 @@ void BuildGameplay(Scene& scene) {
   LevelRoots levels = BuildLevels(scene, controller, props);
   // The first night is for learning; from the second on, something walks the house.
   for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
+  KeepMovablesInHouse(scene);
 }
 
 }  // namespace scenes

@@ -18,6 +18,8 @@ inline constexpr float kCeiling = 2.6f;
 inline constexpr float kDoorWidth = 1.0f;
 inline constexpr float kDoorHeight = 2.1f;
 inline constexpr float kWallThickness = 0.12f;
+// The outer walls' inner faces.
+inline constexpr float kWest = -8, kEast = 8, kSouth = -6, kNorth = 6;
 
 struct Room {
   const char* name;

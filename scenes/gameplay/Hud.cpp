@@ -12,6 +12,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Palette.h"
+#include "platform/ui/BlockingPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Image.h"
@@ -50,8 +51,17 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vector2 size, con
   GameObject& panel = backing.gameObject();
   UI::CreateText(panel, "Title", UI::kTop, {size.x - 40, 70}, {0, -20}, title, 40);
   if (int(screen) >= 0) panel.AddComponent<game::ToolKit_Firebase_Events>().FirebaseEvents = screen;
+  // Every panel stops play while it is up: the pointer is freed for its buttons.
+  panel.AddComponent<BlockingPanel>();
   panel.SetActive(false);
   return panel;
+}
+
+// Enter presses `main`, Esc presses `back`.
+void PanelKeys(GameObject& panel, Button* main, Button* back) {
+  BlockingPanel& keys = *panel.GetComponent<BlockingPanel>();
+  keys.mainButton = main;
+  keys.backButton = back;
 }
 
 Button& PanelButton(GameObject& panel, const std::string& name, const std::string& label, Vector2 position,
@@ -195,7 +205,9 @@ void PausePanel(GameObject& canvas, game::GameControll& controller, Hud& hud) {
   keys.color = {0.8f, 0.82f, 0.88f, 1};
   Ref<game::GameControll> c(controller);
   PanelButton(panel, "ApplyButton", "Apply", {-140, 170}).onClick.Add(c, &game::GameControll::ConfigureApply);
-  PanelButton(panel, "ResumeButton", "Resume", {140, 170}, true).onClick.Add(c, &game::GameControll::PauseGame);
+  Button& resume = PanelButton(panel, "ResumeButton", "Resume", {140, 170}, true);
+  resume.onClick.Add(c, &game::GameControll::PauseGame);
+  PanelKeys(panel, &resume, &resume);
   Button& save = PanelButton(panel, "SaveButton", "Save and leave", {-140, 80});
   hud.saveButton = save.gameObject();
   PanelButton(panel, "LeaveButton", "Leave", {140, 80}).onClick.Add([c] {
@@ -205,38 +217,60 @@ void PausePanel(GameObject& canvas, game::GameControll& controller, Hud& hud) {
   controller.pausePanel = panel;
 }
 
+// "An ad is coming...": a strip below the panels it comes with (the short-break pop-up, the win
+// and game-over panels), so it never covers their buttons, and above the banner, clear of the
+// medium rectangle at the top.
+GameObject& AdWaitStrip(GameObject& canvas) {
+  Image& strip = UI::CreateImage(canvas, "AdWAitPanel", UI::kBottom, {520, 64}, {0, 84}, PanelSprite());
+  UI::CreateText(strip.gameObject(), "Title", UI::kCenter, {500, 56}, {}, "An ad is coming...", 30).raycastTarget =
+      false;
+  // The ad follows it: the pointer is freed already, for the ad's Close.
+  strip.gameObject().AddComponent<BlockingPanel>();
+  strip.gameObject().SetActive(false);
+  return strip.gameObject();
+}
+
 void EndPanels(GameObject& canvas, game::GameControll& controller) {
   Ref<game::GameControll> c(controller);
   auto leave = [c] {
     if (c) c->MainMenuExit(0);
   };
   GameObject& over = Panel(canvas, "gameOverPanel", {640, 360}, "It caught you", Events::GameOverScreen);
-  PanelButton(over, "RestartButton", "Try again", {-140, 40}, true).onClick.Add(c, &game::GameControll::Restart);
+  Button& again = PanelButton(over, "RestartButton", "Try again", {-140, 40}, true);
+  again.onClick.Add(c, &game::GameControll::Restart);
   PanelButton(over, "MenuButton", "Menu", {140, 40}).onClick.Add(leave);
+  PanelKeys(over, &again, nullptr);
   controller.gameOverPanel = over;
 
   GameObject& win = Panel(canvas, "gameWinPanel", {640, 360}, "The baby is asleep. Well done.", Events::GameCompleteScreen);
-  PanelButton(win, "NextButton", "Next night", {-140, 40}, true).onClick.Add(c, &game::GameControll::Next);
+  Button& next = PanelButton(win, "NextButton", "Next night", {-140, 40}, true);
+  next.onClick.Add(c, &game::GameControll::Next);
   PanelButton(win, "MenuButton", "Menu", {140, 40}).onClick.Add(leave);
+  PanelKeys(win, &next, nullptr);
   controller.gameWinPanel = win;
 
   GameObject& offer = Panel(canvas, "IAPpopup", {640, 320}, "Unlock every night, no ads");
   PanelButton(offer, "UnlockButton", "Unlock everything", {-130, 40}, true, {300, 72})
       .onClick.Add(c, &game::GameControll::UnlockEverything);
   Ref<GameObject> offerRef(offer);
-  PanelButton(offer, "CloseButton", "Not now", {170, 40}, false, {200, 72}).onClick.Add([offerRef] {
+  Button& notNow = PanelButton(offer, "CloseButton", "Not now", {170, 40}, false, {200, 72});
+  notNow.onClick.Add([offerRef] {
     if (offerRef) offerRef->SetActive(false);
   });
+  // Enter never takes the offer by accident; Esc declines it.
+  PanelKeys(offer, nullptr, &notNow);
   controller.IAPpopup = offer;
 
   GameObject& popup = Panel(canvas, "AdPopup", {560, 300}, "Time for a short break");
   Ref<GameObject> popupRef(popup);
-  PanelButton(popup, "ContinueButton", "Continue", {0, 40}, true).onClick.Add([popupRef] {
+  Button& resume = PanelButton(popup, "ContinueButton", "Continue", {0, 40}, true);
+  resume.onClick.Add([popupRef] {
     if (popupRef) popupRef->SetActive(false);
   });
+  PanelKeys(popup, &resume, &resume);
   controller.AdPopup = popup;
 
-  controller.AdWAitPanel = Panel(canvas, "AdWAitPanel", {560, 200}, "An ad is coming...");
+  controller.AdWAitPanel = AdWaitStrip(canvas);
 }
 
 // The loading panels: leaving for the menu (through "SceneName") and loading the level again.
@@ -281,6 +315,7 @@ void Overlays(GameObject& canvas, game::GameControll& controller) {
   clip->SetCurve("", AnimatedProperty::LocalScaleY, AnimationCurve::Smooth({{0, 0.6f}, {0.3f, 1.05f}, {0.5f, 1}}));
   livesAnimation.AddClip(clip);
   lives.gameObject().AddComponent<ShowFor>().seconds = 2.8f;
+  lives.gameObject().AddComponent<BlockingPanel>();
   Text& count = UI::CreateText(lives.gameObject(), "Count", UI::kCenter, {300, 120}, {0, 10}, "", 96);
   count.color = Palette::kDanger;
   UI::CreateText(lives.gameObject(), "Label", UI::kBottom, {380, 40}, {0, 20}, "lives left", 28);

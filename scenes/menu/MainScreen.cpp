@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 #include "scenes/menu/CoinCounter.h"
 #include "scenes/menu/DimmedLabel.h"
 #include "scenes/menu/MenuParts.h"
@@ -75,6 +76,12 @@ void AddLinks(MenuScene& m, GameObject& screen) {
       .onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Rate_Us_Btn);
   look::Secondary(screen, "ShareButton", UI::kBottomRight, size, {-24, 24}, "Share")
       .onClick.Add(Ref<game::ToolKit_ToolBox>(m.kit.toolBox), &game::ToolKit_ToolBox::ToolBox_Share_Btn, 0);
+  // Where the shared picture went, above the links for a few seconds.
+  Text& notice = UI::CreateText(screen, "ShareNotice", UI::kBottomRight, {760, 56}, {-24, 100}, "", 20);
+  notice.alignment = TextAnchor::LowerRight;
+  notice.raycastTarget = false;
+  notice.gameObject().SetActive(false);
+  m.kit.share.Notice = notice;
   Button& removeAds = look::Secondary(screen, "RemoveAdsButton", UI::kTopRight, {200, 64}, {-236, -24}, "No ads");
   removeAds.onClick.Add(m.menuRef(), &MainMenu::RemoveAdsBtn);
   m.menu.RemoveAds1 = removeAds.gameObject();

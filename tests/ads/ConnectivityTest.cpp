@@ -124,6 +124,17 @@ TEST_F(ConnectivityTest, OptimizerPicksQualityFromMemory) {
   EXPECT_EQ(platform::QualitySettings::vSyncCount(), 0);
 }
 
+TEST_F(ConnectivityTest, OptimizerKeepsAStoredQualityChoice) {
+  engine->app().OverrideMemorySize(8000);
+  platform::PlayerPrefs::SetInt("Quality", 1);
+  LoadScene("Optimized", [](Scene& scene) {
+    scene.CreateObject("optimizer").AddComponent<game::Duskling_Optimizer>().waitTime = 1;
+  });
+  engine->RunSeconds(1.1);
+  EXPECT_EQ(platform::PlayerPrefs::GetInt("Quality"), 1);
+  EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), 1);
+}
+
 TEST_F(ConnectivityTest, RotateTurnsInGameTime) {
   GameObject* spinner = nullptr;
   LoadScene("Spin", [&](Scene& scene) {

@@ -22,29 +22,40 @@ class FacadeTest : public ads_test::AdsTest {
   bool NoVideoPanelExists() const { return engine->scenes().GetActiveScene().Find("NoVideo") != nullptr; }
 };
 
-TEST_F(FacadeTest, RemoveAdsIntStopsEveryShowButRewardedVideosWhileHidesStillWork) {
-  facade().Applovin_Show_GamePlay_Banner_Ad();
-  facade().Applovin_Show_MREC_Ad();
-  engine->Frame();
-  ASSERT_EQ(VisibleUnits().size(), 2u);
+// Both stored forms count: the int of the purchase buttons and the string of the menu's other
+// remove-ads handler.
+TEST_F(FacadeTest, RemovedAdsInEitherFormStopEveryShowButRewardedVideosWhileHidesStillWork) {
+  const std::pair<const char*, std::function<void()>> forms[] = {
+      {"int 1", [] { platform::PlayerPrefs::SetInt("RemoveAds", 1); }},
+      {"string True", [] { platform::PlayerPrefs::SetString("RemoveAds", "True"); }}};
+  for (const auto& [name, store] : forms) {
+    SCOPED_TRACE(name);
+    platform::PlayerPrefs::SetInt("RemoveAds", 0);
+    facade().Applovin_Show_GamePlay_Banner_Ad();
+    facade().Applovin_Show_MREC_Ad();
+    engine->Frame();
+    ASSERT_EQ(VisibleUnits().size(), 2u);
 
-  platform::PlayerPrefs::SetInt("RemoveAds", 1);
-  facade().Applovin_Hide_GamePlay_Banner_Ad();
-  facade().Applovin_Hide_MREC_Ad();
-  EXPECT_TRUE(VisibleUnits().empty());
-  ShowEverything();
-  facade().Applovin_Show_GamePlay_Banner_Ad();
-  facade().Applovin_Show_AppOpen_Ad();
-  engine->RunSeconds(1);
-  EXPECT_TRUE(VisibleUnits().empty());
-  EXPECT_FALSE(mediation.IsFullscreenOpen());
+    store();
+    facade().Applovin_Hide_GamePlay_Banner_Ad();
+    facade().Applovin_Hide_MREC_Ad();
+    EXPECT_TRUE(VisibleUnits().empty());
+    ShowEverything();
+    facade().Applovin_Show_GamePlay_Banner_Ad();
+    facade().Applovin_Show_AppOpen_Ad();
+    engine->RunSeconds(1);
+    EXPECT_TRUE(VisibleUnits().empty());
+    EXPECT_FALSE(mediation.IsFullscreenOpen());
 
-  facade().Applovin_Show_Rewarded_Ad([] {});
-  EXPECT_TRUE(FullscreenOpen(AdFormat::Rewarded));
+    facade().Applovin_Show_Rewarded_Ad([] {});
+    EXPECT_TRUE(FullscreenOpen(AdFormat::Rewarded));
+    mediation.CloseFullscreen();
+    engine->RunSeconds(1);  // the next video loads
+  }
 }
 
-TEST_F(FacadeTest, RemoveAdsStringAloneLeavesTheFacadeShowing) {
-  platform::PlayerPrefs::SetString("RemoveAds", "True");
+TEST_F(FacadeTest, TheStringFalseLeavesTheFacadeShowing) {
+  platform::PlayerPrefs::SetString("RemoveAds", "false");
   ShowEverything();
   EXPECT_EQ(VisibleUnits(), (Units{ids().Applovin_MainMenu_Banner_adUnitId, ids().Applovin_Mrec_adUnitId}));
   EXPECT_TRUE(FullscreenOpen(AdFormat::Interstitial));

@@ -11,8 +11,9 @@ namespace {
 
 class InGameAdsTest : public ads_test::AdsTest {
  protected:
-  void SetUp() override {
-    LoadScene("Gameplay", [this](platform::Scene& scene) {
+  void SetUp() override { Build("Gameplay"); }
+  void Build(const std::string& name) {
+    LoadScene(name, [this](platform::Scene& scene) {
       controller = &scene.CreateObject("GameControll").AddComponent<game::GameControll>();
       indicator = &scene.CreateObject("adTimerImage");
       filler = &scene.CreateObject("Filler", *indicator).AddComponent<platform::Image>();
@@ -56,13 +57,22 @@ TEST_F(InGameAdsTest, FreezesOnceTheLevelIsComplete) {
   EXPECT_TRUE(indicator->activeSelf());
 }
 
-TEST_F(InGameAdsTest, NeverRunsWhileTheRemoveAdsStringIsTrue) {
-  platform::PlayerPrefs::SetString("RemoveAds", "True");
-  engine->RunSeconds(60);
-  EXPECT_FALSE(indicator->activeSelf());
-  platform::PlayerPrefs::SetInt("RemoveAds", 1);  // the int form alone does not stop it
-  engine->RunSeconds(15.1);
-  EXPECT_TRUE(indicator->activeSelf());
+TEST_F(InGameAdsTest, RemovingAdsInEitherFormHidesTheCountdownForGood) {
+  const std::pair<const char*, std::function<void()>> forms[] = {
+      {"int 1", [] { platform::PlayerPrefs::SetInt("RemoveAds", 1); }},
+      {"string True", [] { platform::PlayerPrefs::SetString("RemoveAds", "True"); }}};
+  for (const auto& [name, store] : forms) {
+    SCOPED_TRACE(name);
+    platform::PlayerPrefs::SetInt("RemoveAds", 0);
+    Build(std::string("Gameplay ") + name);
+    engine->RunSeconds(20);
+    ASSERT_TRUE(indicator->activeSelf());
+    store();
+    engine->Frame();
+    EXPECT_FALSE(indicator->activeSelf()) << "bought while it counted down";
+    engine->RunSeconds(60);
+    EXPECT_FALSE(indicator->activeSelf());
+  }
 }
 
 }  // namespace

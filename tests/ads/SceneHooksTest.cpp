@@ -32,17 +32,24 @@ class SceneHooksTest : public ads_test::AdsTest {
 
 class GameplayHooksTest : public SceneHooksTest {
  protected:
-  void LoadGameplay(bool adTest) {
-    LoadScene("Gameplay", [this, adTest](Scene& scene) {
+  // A controller whose level 0 has `tasks` feed tasks (by default more than any test completes).
+  void LoadGameplay(bool adTest, int tasks = 20) {
+    LoadScene("Gameplay", [this, adTest, tasks](Scene& scene) {
       GameObject& object = scene.CreateObject("GameControll");
       popup = &scene.CreateObject("AdPopup", object);
       wait = &scene.CreateObject("AdWAitPanel", object);
-      popup->SetActive(false);
-      wait->SetActive(false);
+      win = &scene.CreateObject("gameWinPanel", object);
+      over = &scene.CreateObject("gameOverPanel", object);
+      for (GameObject* panel : {popup, wait, win, over}) panel->SetActive(false);
       auto& controller = object.AddComponent<game::GameControll>();
       controller.adTest = adTest;
       controller.AdPopup = *popup;
       controller.AdWAitPanel = *wait;
+      controller.gameWinPanel = *win;
+      controller.gameOverPanel = *over;
+      controller.Levelmanger.levelData.resize(1);
+      controller.Levelmanger.levelData[0].tasks.resize(size_t(tasks));
+      for (game::Tasks& task : controller.Levelmanger.levelData[0].tasks) task.taskState = game::TaskState::feed;
     });
     controller = game::GameControll::instance.Get();
     ASSERT_TRUE(controller);
@@ -55,10 +62,36 @@ class GameplayHooksTest : public SceneHooksTest {
     ++controller->taskCounter;
     controller->IngameAd();
   }
+  // A care action's report of the current task.
+  void ReportTask() {
+    controller->currentState = game::TaskState::feed;
+    controller->TaskCheck();
+  }
+  // Runs `seconds`, counting the frames in which the wait panel is up.
+  int FramesWithWaitPanel(double seconds) {
+    int frames = 0;
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      engine->Frame();
+      frames += wait->activeSelf();
+    }
+    return frames;
+  }
+  size_t InterstitialsShown() const {
+    size_t count = 0;
+    for (const Json& entry : sdk.journal().Entries("ads", "show"))
+      if (const Json* format = entry.Find("format"); format && format->AsString() == "Interstitial") ++count;
+    return count;
+  }
   game::GameControll* controller = nullptr;
   GameObject* popup = nullptr;
   GameObject* wait = nullptr;
+  GameObject* win = nullptr;
+  GameObject* over = nullptr;
 };
+
+const std::pair<const char*, std::function<void()>> kRemovedForms[] = {
+    {"int 1", [] { platform::PlayerPrefs::SetInt("RemoveAds", 1); }},
+    {"string True", [] { platform::PlayerPrefs::SetString("RemoveAds", "True"); }}};
 
 TEST_F(GameplayHooksTest, AdPopupAfterEveryThirdTaskAndTheInterstitialOnlyWithAdTest) {
   for (bool adTest : {false, true}) {
@@ -90,6 +123,51 @@ TEST_F(GameplayHooksTest, NoPopupOnceTheLevelIsCompleteAndNoResetPastThree) {
   controller->IngameAd();
   EXPECT_FALSE(popup->activeSelf());
   EXPECT_EQ(controller->taskCounter, 4);
+}
+
+TEST_F(GameplayHooksTest, ThirdTaskThatEndsTheLevelBringsOnlyTheWinsInterstitial) {
+  LoadGameplay(true, 3);
+  for (int task = 0; task < 3; ++task) ReportTask();
+  EXPECT_FALSE(popup->activeSelf());
+  EXPECT_EQ(controller->taskCounter, 3);
+  engine->RunSeconds(1.9);
+  EXPECT_EQ(InterstitialsShown(), 0u);
+  engine->RunSeconds(1.7);
+  EXPECT_TRUE(win->activeSelf());
+  EXPECT_EQ(InterstitialsShown(), 1u);
+  mediation.CloseFullscreen();
+  engine->RunSeconds(5);
+  EXPECT_EQ(InterstitialsShown(), 1u);
+  EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(GameplayHooksTest, ThePopupLeavesWhenTheWinOrTheGameOverPanelComes) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "win" : "game over");
+    LoadGameplay(false, 5);
+    for (int task = 0; task < 3; ++task) ReportTask();
+    ASSERT_TRUE(popup->activeSelf());
+    if (won) controller->GameWin();
+    else controller->GameOver();
+    EXPECT_TRUE((won ? win : over)->activeSelf());
+    EXPECT_FALSE(popup->activeSelf());
+  }
+}
+
+TEST_F(GameplayHooksTest, WithAdsRemovedNoPopupNoWaitPanelAndNoInterstitial) {
+  for (const auto& [name, store] : kRemovedForms) {
+    SCOPED_TRACE(name);
+    platform::PlayerPrefs::SetInt("RemoveAds", 0);
+    LoadGameplay(true, 5);
+    store();
+    for (int task = 0; task < 3; ++task) ReportTask();
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_EQ(controller->taskCounter, 0);
+    EXPECT_EQ(FramesWithWaitPanel(2), 0);
+    controller->GameOver();  // the other way to the interstitial wait
+    EXPECT_EQ(FramesWithWaitPanel(2), 0);
+    EXPECT_EQ(InterstitialsShown(), 0u);
+  }
 }
 
 TEST_F(GameplayHooksTest, WaitRoutineShowsThePanelForASecondEvenWithoutAdTest) {
@@ -220,6 +298,18 @@ TEST_F(MenuHooksTest, InterstitialWaitShowsThePanelThenTheAdsThenHidesIt) {
   EXPECT_FALSE(wait->activeSelf());
 }
 
+TEST_F(MenuHooksTest, InterstitialWaitWithAdsRemovedShowsNothing) {
+  for (const auto& [name, store] : kRemovedForms) {
+    SCOPED_TRACE(name);
+    store();
+    LoadMenu(1);
+    hooks->Applovin_Show_Intertial_Ad();
+    engine->RunSeconds(4);
+    EXPECT_FALSE(wait->activeSelf());
+    EXPECT_FALSE(mediation.IsFullscreenOpen());
+  }
+}
+
 TEST_F(MenuHooksTest, InterstitialWaitWithoutAFacadeLogsAndHidesThePanelAtOnce) {
   LoadMenu(1);
   game::Duskling_AdManager::Instance.Reset();
@@ -249,18 +339,25 @@ TEST_F(SceneHooksTest, LevelSelectionWaitMakesOnlyTheInterstitialCall) {
 }
 
 TEST_F(SceneHooksTest, AdTestingNoticeHidesAfterFourSecondsOrTwoWithAdsRemoved) {
-  for (const char* removed : {"false", "True"}) {
-    platform::PlayerPrefs::SetString("RemoveAds", removed);
+  struct Case {
+    const char* name;
+    std::function<void()> store;
+    double hideAfter;
+  };
+  const Case cases[] = {{"ads on", [] { platform::PlayerPrefs::SetString("RemoveAds", "false"); }, 4},
+                        {kRemovedForms[0].first, kRemovedForms[0].second, 2},
+                        {kRemovedForms[1].first, kRemovedForms[1].second, 2}};
+  for (const Case& c : cases) {
+    c.store();
     GameObject* notice = nullptr;
-    LoadScene(std::string("Notice") + removed, [&](Scene& scene) {
+    LoadScene(std::string("Notice ") + c.name, [&](Scene& scene) {
       notice = &scene.CreateObject("notice");
       notice->AddComponent<game::MyAdTestingScript>();
     });
-    double hideAfter = std::string(removed) == "True" ? 2 : 4;
-    engine->RunSeconds(hideAfter - 0.1);
-    EXPECT_TRUE(notice->activeSelf()) << removed;
+    engine->RunSeconds(c.hideAfter - 0.1);
+    EXPECT_TRUE(notice->activeSelf()) << c.name;
     engine->RunSeconds(0.2);
-    EXPECT_FALSE(notice->activeSelf()) << removed;
+    EXPECT_FALSE(notice->activeSelf()) << c.name;
   }
 }
 

@@ -63,9 +63,9 @@ TEST_F(MainMenuTest, ContinueOnlyWithASaveGame) {
 TEST_F(MainMenuTest, RemoveAdsOffersHiddenOnceAdsAreRemovedOrEverythingUnlocked) {
   struct Case { int removeAds, unlockEverything; bool stringOnly, shown; };
   for (Case c : {Case{0, 0, false, true}, Case{1, 0, false, false}, Case{0, 1, false, false},
-                 Case{0, 0, true, true}}) {
+                 Case{0, 0, true, false}}) {
     PlayerPrefs::DeleteAll();
-    if (c.stringOnly) PlayerPrefs::SetString("RemoveAds", "True");  // the string form is not the int
+    if (c.stringOnly) PlayerPrefs::SetString("RemoveAds", "True");  // the menu's other remove-ads form
     else PlayerPrefs::SetInt("RemoveAds", c.removeAds);
     PlayerPrefs::SetInt("UnlockEverything", c.unlockEverything);
     LoadMenu();

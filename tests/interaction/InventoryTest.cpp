@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "InteractionRoom.h"
 
 using namespace platform;
@@ -84,6 +86,50 @@ TEST_F(InventoryTest, DroppedItemsAreThrownForwardAndTheBottleAndNappyUsedUpWhat
       EXPECT_GT(item.transform().position().z - before.z, 0.25f) << "thrown along the camera";
     }
   }
+}
+
+// A light key and a heavy bottle leave the hand at the same gentle speed along the view.
+TEST_F(InventoryTest, ThrowsHaveOneSpeedWhateverTheMass) {
+  BuildRoom({TaskState::None});
+  int32_t id = 20;
+  for (float mass : {0.1f, 0.3f, 2.0f}) {
+    SCOPED_TRACE(mass);
+    ++id;
+    game::Item& item = Holding("Thing" + std::to_string(id), id);
+    item.GetComponent<Rigidbody>()->mass = mass;
+    engine->Frame();
+    Hand().DropingItems();
+    engine->RunSeconds(0.05);  // a fixed step or two
+    Vector3 v = item.GetComponent<Rigidbody>()->velocity();
+    EXPECT_NEAR(std::hypot(v.x, v.z), 3.0f, 0.2f);
+    EXPECT_GT(v.z, 2.8f) << "along the view";
+    Destroy(item.gameObject());
+  }
+}
+
+// Walking into a wall with something in the hand keeps it on this side; dropped there, it lands
+// on this side too.
+TEST_F(InventoryTest, ACarriedThingNeverGoesThroughAWall) {
+  BuildRoom({TaskState::None}, [](Scene& s, testing_support::Gameplay&) {
+    GameObject& wall = s.CreateObject("Wall");
+    wall.transform().SetPosition({0, 1.3f, 1.5f});
+    wall.AddComponent<BoxCollider>().size = Vector3(6, 2.6f, 0.1f);
+  });
+  const float wallFront = 1.45f;  // the sitter wakes at z = 0, facing it
+  game::Item& item = Holding("Ball", 12);
+  item.GetComponent<Rigidbody>()->mass = 0.2f;
+  Input::State().SetAxis("Vertical", 1);
+  engine->RunSeconds(1.5);
+  Input::State().SetAxis("Vertical", 0);
+  ASSERT_GT(Body().position().z, wallFront - 0.4f) << "the sitter is up against the wall";
+  EXPECT_LT(item.transform().position().z + 0.15f, wallFront) << "held on this side";
+  Hand().DropingItems();
+  Input::State().SetAxis("Vertical", -1);  // a step back, so it can fall
+  engine->RunSeconds(0.5);
+  Input::State().SetAxis("Vertical", 0);
+  engine->RunSeconds(1.5);
+  EXPECT_LT(item.transform().position().z, wallFront) << "dropped on this side";
+  EXPECT_LT(item.transform().position().y, 0.5f) << "on the floor";
 }
 
 TEST_F(InventoryTest, TheBabyIsPutDownWhereThePlayerStandsChairFirstChangingTableWithoutAReport) {

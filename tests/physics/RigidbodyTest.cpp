@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -144,6 +145,44 @@ TEST_F(RigidbodyTest, AFreedDoorSwingsOnItsHinge) {
   float turned = std::abs(door.GetComponent<HingeJoint>()->angle());
   EXPECT_GT(turned, 30.0f);
   EXPECT_LT(turned, 90.5f) << "within its limits";
+}
+
+// Small things thrown hard at a wall or the floor stop there: a step at 20 m/s is 0.4 m, more
+// than the wall's and the floor's thickness and far more than the things themselves.
+TEST_F(RigidbodyTest, SmallFastBodiesStopAtThinWallsAndFloors) {
+  struct Case {
+    const char* what;
+    Vector3 size, centre;  // of the box collider, off the object's origin like a modelled item
+    Vector3 velocity;
+  } cases[] = {
+      {"key at the wall", {0.14f, 0.04f, 0.06f}, {0.03f, 0.02f, 0}, {20, 0, 0}},
+      {"sheet at the wall", {0.24f, 0.03f, 0.32f}, {0, 0.015f, 0}, {20, 2, 0}},
+      {"key at the floor", {0.14f, 0.04f, 0.06f}, {0.03f, 0.02f, 0}, {3, -20, 0}},
+      {"bottle at the floor", {0.1f, 0.22f, 0.1f}, {0, 0.11f, 0}, {0, -20, 4}},
+  };
+  for (const Case& c : cases) {
+    Scene& scene = LoadScene("Room", [&](Scene& s) {
+      AddBox(s, "Floor", {0, -0.05f, 0}, {20, 0.1f, 20});
+      AddBox(s, "Wall", {2, 1.3f, 0}, {0.12f, 2.6f, 20});
+      GameObject& thing = s.CreateObject("Thing");
+      thing.transform().SetPosition({0, 1.3f, 0});
+      BoxCollider& box = thing.AddComponent<BoxCollider>();
+      box.size = c.size;
+      box.center = c.centre;
+      thing.AddComponent<Rigidbody>().mass = 0.1f;
+    });
+    Rigidbody& thing = *scene.Find("Thing")->GetComponent<Rigidbody>();
+    engine->Frame();
+    thing.AddForce(c.velocity, ForceMode::VelocityChange);
+    engine->RunSeconds(3);
+    Vector3 centre = thing.transform().TransformPoint(c.centre);
+    EXPECT_LT(centre.x, 2.0f - 0.06f) << c.what << ": on this side of the wall";
+    // Resting on the floor on one of its faces: the collider's centre half a size above it.
+    float thinnest = std::min({c.size.x, c.size.y, c.size.z}) * 0.5f;
+    float widest = std::max({c.size.x, c.size.y, c.size.z}) * 0.5f;
+    EXPECT_GT(centre.y, thinnest - 0.01f) << c.what << ": on the floor";
+    EXPECT_LT(centre.y, widest + 0.01f) << c.what << ": on the floor";
+  }
 }
 
 TEST_F(RigidbodyTest, TheSameSceneSimulatesTheSameWay) {

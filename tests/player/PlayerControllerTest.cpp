@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "gamecontrol/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Image.h"
@@ -34,6 +36,20 @@ class PlayerControllerTest : public testing_support::GameplayTest {
     ASSERT_FALSE(g.player->locked);
   }
   CharacterController& Mover() { return *g.player->characterController; }
+  float Yaw() const { return g.player->transform().eulerAngles().y; }
+  // Degrees above the horizon the camera looks.
+  float Pitch() const { return std::asin(Mathf::Clamp(g.player->cameraTransform->forward().y, -1.0f, 1.0f)) * Mathf::Rad2Deg; }
+  void Turn(float axis, int frames) {
+    Input::State().SetAxis("Mouse X", axis);
+    engine->RunFrames(frames);
+    Input::State().SetAxis("Mouse X", 0);
+  }
+  // One frame of the look axis: 5/3 degrees a unit at sensitivity 50.
+  void Look(float axis) {
+    Input::State().SetAxis("Mouse Y", axis);
+    engine->Frame();
+    Input::State().SetAxis("Mouse Y", 0);
+  }
   void DropFrom(float height) {
     g.player->transform().SetPosition({0, height, 0});
     engine->RunSeconds(2.5);
@@ -105,25 +121,51 @@ TEST_F(PlayerControllerTest, HidingCancelsTheLegRecoveryAndLeavingRestoresThePit
   EXPECT_TRUE(g.controller->bloodScreen->IsPlaying("Pulse")) << "the overlay stays until something fades it";
 }
 
-TEST_F(PlayerControllerTest, TheYawLimitComparesTheAccumulatedYawAndSnapsOnTheFirstFramePastIt) {
-  g.player->clampY = 150;  // accumulated earlier
-  bed->Interact();
+TEST_F(PlayerControllerTest, TheYawLimitInAHidingPlaceCountsFromThePlacesFacingHoweverThePlayerTurnedBefore) {
+  // 100 degrees a frame: 2 * 50 * 1/60 * 60
   g.player->mouseSensetivity = 50;
-  // 100 degrees a frame: 0.6 * 100 * 1/60 * 100
-  Input::State().SetAxis("Mouse X", 60);
-  engine->Frame();
-  EXPECT_FLOAT_EQ(g.player->clampY, 240.0f);
-  EXPECT_NEAR(g.player->transform().eulerAngles().y, 240.0f, 1e-3f);
-  Input::State().SetAxis("Mouse X", 0);
+  for (int turns : {0, 3, -5}) {
+    SCOPED_TRACE(std::to_string(turns) + " turns of 100 degrees before hiding");
+    Turn(turns > 0 ? 60 : -60, std::abs(turns));
+    bed->Interact();
+    engine->Frame();
+    EXPECT_NEAR(Yaw(), 180.0f, 1e-3f) << "the bed's own facing, not snapped to a limit";
+    Turn(60, 1);
+    EXPECT_NEAR(Yaw(), 240.0f, 1e-3f);
+    Turn(-60, 3);
+    EXPECT_NEAR(Yaw(), 120.0f, 1e-3f);
+    bed->ExitHidePlace();
+  }
 }
 
-TEST_F(PlayerControllerTest, PitchStopsAtTheLimitWithTheSignSwapped) {
-  Input::State().SetAxis("Mouse Y", 100);  // 166 degrees up in one frame
-  engine->Frame();
-  Input::State().SetAxis("Mouse Y", 0);
-  EXPECT_FLOAT_EQ(g.player->clampX, 90.0f);
-  Vector3 forward = g.player->cameraTransform->forward();
-  EXPECT_NEAR(forward.y, 1.0f, 1e-3f) << "looking straight up";
+TEST_F(PlayerControllerTest, ThePitchCountsFromLevelAfterARespawnAHideAndAnUnhideAndStopsAtItsLimits) {
+  // Each step: what happens, then the view is level and its limits hold from there.
+  struct Step {
+    const char* name;
+    std::function<void()> happen;
+    float downLimit, upLimit;  // degrees, as the view should stop
+  } steps[] = {
+      {"respawn after a catch", [this] {
+         g.player->CatchPlayer(1, "");
+         g.player->CatchPlayer(2, "");
+         engine->RunSeconds(6.6);
+         ASSERT_FALSE(g.player->locked);
+       }, 90, 90},
+      {"hiding in the bed", [this] { bed->Interact(); }, 20, 30},
+      {"leaving the bed", [this] { bed->ExitHidePlace(); }, 90, 90},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    Look(36);  // 60 degrees up, so stale limits would show
+    step.happen();
+    EXPECT_FLOAT_EQ(g.player->clampX, 0.0f);
+    EXPECT_NEAR(Pitch(), 0.0f, 1e-3f) << "level";
+    Look(-90);  // 150 degrees of looking down
+    EXPECT_NEAR(Pitch(), -step.downLimit, 5e-2f);
+    Look(180);
+    EXPECT_NEAR(Pitch(), step.upLimit, 5e-2f);
+    Look(-36);
+  }
 }
 
 TEST_F(PlayerControllerTest, CatchStepsLockTheBodyAndDropWhatIsCarried) {
@@ -160,6 +202,50 @@ TEST_F(PlayerControllerTest, FootstepsNeedTwoClipsAndNeverPickTheFirst) {
   g.player->footSteps = {AudioClip::Silent("never", 0.2f), AudioClip::Silent("step", 0.2f)};
   for (int i = 0; i < 5; ++i) g.player->FootStepPlay();
   EXPECT_FLOAT_EQ(g.player->AS->volume, g.player->moveSpeed / 6.0f);
+}
+
+class ViewAfterCatchTest : public testing_support::GameplayTest {
+ protected:
+  // A hit that rolls and pitches the eye and holds that pose, as the camera's hit clips do.
+  static std::shared_ptr<AnimationClip> Hit(const std::string& name) {
+    auto clip = std::make_shared<AnimationClip>(name, WrapMode::ClampForever);
+    clip->SetCurve("", AnimatedProperty::LocalEulerZ, AnimationCurve::Smooth({{0, 0}, {1.2f, 29}}));
+    clip->SetCurve("", AnimatedProperty::LocalEulerX, AnimationCurve::Smooth({{0, 0}, {1.2f, 25}}));
+    return clip;
+  }
+};
+
+TEST_F(ViewAfterCatchTest, AfterARespawnTheEyeIsLevelAndLooksWhereTheBodyFaces) {
+  PlayerPrefs::SetInt(game::keys::k1stTime, 1);
+  Ref<Transform> eye;
+  auto g = BuildGameplay([&eye](Scene& s, testing_support::Gameplay& gp) {
+    gp.controller->Levelmanger.levelData.resize(1);
+    gp.controller->Levelmanger.levelData[0].tasks = testing_support::TasksOf(s, {game::TaskState::feed});
+    // The camera clips move an eye below the pivot the controller turns.
+    GameObject& eyeObject = s.CreateObject("Eye", gp.player->cameraTransform->gameObject());
+    Animation& clips = eyeObject.AddComponent<Animation>();
+    for (const char* name : {"Idle", "Walk"}) clips.AddClip(testing_support::EmptyClip(name, 1.0f, WrapMode::Loop));
+    for (const char* name : {"Hit", "BedHit"}) clips.AddClip(Hit(name));
+    gp.player->cameraAnimation = clips;
+    eye = eyeObject.transform();
+  });
+  engine->RunSeconds(3.1);
+  for (int bedCatch : {0, 1}) {
+    SCOPED_TRACE(bedCatch ? "caught in a bed" : "caught in the open");
+    if (bedCatch) {
+      g.player->CatchPlayer(3, "BedHit");
+    } else {
+      g.player->CatchPlayer(1, "");
+      g.player->CatchPlayer(2, "");
+    }
+    engine->RunSeconds(2);
+    ASSERT_GT(Quaternion::Angle(eye->rotation(), g.player->transform().rotation()), 20.0f) << "the hit's pose";
+    engine->RunSeconds(bedCatch ? 5.7 : 4.7);
+    ASSERT_FALSE(g.player->locked) << "respawned";
+    EXPECT_LT(Quaternion::Angle(eye->rotation(), g.player->transform().rotation()), 0.01f);
+    EXPECT_NEAR(eye->forward().y, 0.0f, 1e-4f) << "level";
+    EXPECT_NEAR(eye->right().y, 0.0f, 1e-4f) << "no roll";
+  }
 }
 
 }  // namespace

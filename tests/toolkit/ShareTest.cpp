@@ -6,6 +6,8 @@
 
 #include "ToolKitTestScene.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 #include "toolkit/PngFile.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -75,6 +77,33 @@ TEST_F(ShareTest, TheIconIsWrittenAsPngAfterTheEndOfTheFrame) {
   EXPECT_EQ(png.height, share->GameIcon->height);
   EXPECT_TRUE(png.rgba == share->GameIcon->pixels) << "the picture is the icon, top row first";
   EXPECT_EQ(Entries(dir / "cache"), (std::vector<std::string>{"shared img.png"})) << "no temporary file is left";
+}
+
+TEST_F(ShareTest, TheNoticeTellsWhereThePictureWentAndHidesAfterItsTime) {
+  Ref<Text> notice;
+  LoadKit([&](Scene& s, toolkit::ToolKitRig& kit) {
+    GameObject& object = s.CreateObject("Notice");
+    notice = object.AddComponent<Text>();
+    object.SetActive(false);
+    kit.share.Notice = notice;
+    kit.share.NoticeSeconds = 1;
+  });
+  toolBox->ToolBox_Share_Btn(0);
+  engine->Frame();
+  EXPECT_EQ(notice->text, "Picture saved to " + Picture().string());
+  EXPECT_TRUE(notice->gameObject().activeSelf());
+  engine->RunSeconds(0.6);
+  toolBox->ToolBox_Share_Btn(0);
+  engine->RunSeconds(0.6);
+  EXPECT_TRUE(notice->gameObject().activeSelf()) << "a second share starts the time again";
+  engine->RunSeconds(0.6);
+  EXPECT_FALSE(notice->gameObject().activeSelf());
+
+  share->GameIcon->pixels.resize(10);
+  toolBox->ToolBox_Share_Btn(0);
+  engine->Frame();
+  EXPECT_EQ(notice->text, "The picture could not be saved: the picture has 10 bytes, expected " +
+                              std::to_string(share->GameIcon->width * share->GameIcon->height * 4));
 }
 
 TEST_F(ShareTest, NothingIsWrittenWhenASettingIsMissing) {

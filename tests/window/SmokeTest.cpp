@@ -2,6 +2,7 @@
 // runs a few seconds, writes a screenshot that is not one flat colour, and the process exits 0.
 #include <spawn.h>
 #include <sys/wait.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -37,6 +38,14 @@ int RunGame(const std::vector<std::string>& args) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A folder no other run shares: checkouts on the machine run this test at the same time, and
+// process ids repeat across their sandboxes.
+std::string UniqueFolder(const std::string& prefix) {
+  std::string pattern = ::testing::TempDir() + prefix + "-XXXXXX";
+  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a folder like " << pattern;
+  return pattern;
 }
 
 platform::window::Picture LoadPng(const std::string& path) {
@@ -79,8 +88,7 @@ std::vector<SceneInfo> RegisteredScenes() {
 TEST(Smoke, EverySceneRunsInAWindowAndExitsCleanly) {
   std::string error;
   ASSERT_FALSE(VirtualDisplay(&error).empty()) << error;
-  std::string root = ::testing::TempDir() + "window-smoke";
-  std::filesystem::remove_all(root);
+  std::string root = UniqueFolder("window-smoke");
   std::vector<SceneInfo> scenes = RegisteredScenes();
   ASSERT_FALSE(scenes.empty());
   for (const SceneInfo& scene : scenes) {
@@ -96,15 +104,16 @@ TEST(Smoke, EverySceneRunsInAWindowAndExitsCleanly) {
     else
       std::printf("note: scene %s has nothing to draw yet; its picture is not judged\n", scene.name.c_str());
   }
+  // The pictures stay for a person to look at only when something failed.
+  if (!HasFailure()) std::filesystem::remove_all(root);
 }
 
 TEST(Smoke, ScreenshotWithoutAWindowFails) {
-  std::string shot = ::testing::TempDir() + "headless.png";
-  std::filesystem::remove(shot);
-  EXPECT_EQ(RunGame({"--headless", "--seconds", "0.1", "--offline", "--data-dir", ::testing::TempDir() + "headless",
-                     "--screenshot", shot}),
-            1);
+  std::string root = UniqueFolder("headless");
+  std::string shot = root + "/shot.png";
+  EXPECT_EQ(RunGame({"--headless", "--seconds", "0.1", "--offline", "--data-dir", root + "/data", "--screenshot", shot}), 1);
   EXPECT_FALSE(std::filesystem::exists(shot));
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
