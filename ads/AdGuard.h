@@ -5,6 +5,12 @@
 
 namespace game {
 
+class Duskling_AdManager;
+
 void AdGuard(const std::function<void()>& body);
+
+// Runs `body` on the façade inside AdGuard. A run without the façade (a scene started straight,
+// without the start scene that creates it) has no ads, so there is nothing to report.
+void WithFacade(const std::function<void(Duskling_AdManager&)>& body);
 
 }  // namespace game

@@ -9,33 +9,29 @@
 
 namespace game::guarded {
 
-namespace {
-Duskling_AdManager& Facade() { return *Duskling_AdManager::Instance; }
-}  // namespace
-
 void Applovin_Show_MainMenu_Banner_Ad() {
-  AdGuard([] { Facade().Applovin_Show_MainMenu_Banner_Ad(); });
+  WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Show_MainMenu_Banner_Ad(); });
 }
 void Applovin_Hide_MainMenu_Banner_Ad() {
-  AdGuard([] { Facade().Applovin_Hide_MainMenu_Banner_Ad(); });
+  WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Hide_MainMenu_Banner_Ad(); });
 }
 void Applovin_Show_GamePlay_Banner_Ad() {
-  AdGuard([] { Facade().Applovin_Show_GamePlay_Banner_Ad(); });
+  WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Show_GamePlay_Banner_Ad(); });
 }
 void Applovin_Hide_GamePlay_Banner_Ad() {
-  AdGuard([] { Facade().Applovin_Hide_GamePlay_Banner_Ad(); });
+  WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Hide_GamePlay_Banner_Ad(); });
 }
 void Applovin_Show_MREC_Ad() {
-  AdGuard([] { Facade().Applovin_Show_MREC_Ad(); });
+  WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Show_MREC_Ad(); });
 }
 void Applovin_Hide_MREC_Ad() {
-  AdGuard([] { Facade().Applovin_Hide_MREC_Ad(); });
+  WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Hide_MREC_Ad(); });
 }
 void Applovin_Show_AppOpen_Ad() {
-  AdGuard([] { Facade().Applovin_Show_AppOpen_Ad(); });
+  WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Show_AppOpen_Ad(); });
 }
 void Applovin_Show_Rewarded_Ad(std::function<void()> callback) {
-  AdGuard([&] { Facade().Applovin_Show_Rewarded_Ad(std::move(callback)); });
+  WithFacade([&](Duskling_AdManager& facade) { facade.Applovin_Show_Rewarded_Ad(std::move(callback)); });
 }
 
 platform::Routine MenuInterstitialWait(platform::Ref<platform::GameObject> panel, std::function<void()> adCalls) {

@@ -6,7 +6,10 @@
 namespace game {
 
 void ToolKit_Firebase_Events::OnEnable() {
-  Duskling_Analytics& analytics = *Duskling_AdManager::Instance->VerrowAnalytics;
+  // A scene started without the start scene has no façade and so no analytics to tell.
+  Duskling_AdManager* facade = Duskling_AdManager::Instance.Get();
+  if (!facade) return;
+  Duskling_Analytics& analytics = *facade->VerrowAnalytics;
   switch (FirebaseEvents) {
     case Events::SplashScreen: analytics.Splash_Screen_Event(); break;
     case Events::MenuScreen: analytics.Main_Menu_Screen_Event(); break;

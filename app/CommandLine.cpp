@@ -8,6 +8,8 @@
 namespace app {
 
 namespace {
+constexpr double kMaxSeconds = 1e9;
+
 bool ParseNumber(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -71,8 +73,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--seconds") {
       double s = 0;
       if (!value(v)) return result;
-      if (!ParseNumber(v, s) || s < 0) {
-        result.error = "--seconds needs a number of seconds, got \"" + v + "\"";
+      // The bound keeps the frame count a headless run derives from it within range.
+      if (!ParseNumber(v, s) || s < 0 || s > kMaxSeconds) {
+        result.error = "--seconds needs a number of seconds up to 1e9, got \"" + v + "\"";
         return result;
       }
       line.seconds = s;

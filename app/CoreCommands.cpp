@@ -24,9 +24,9 @@ void SetPref(ScriptContext& c, const ScriptLine& line) {
   const std::string& value = line.args[2];
   platform::PrefStore& prefs = c.engine.prefs();
   if (type == "int")
-    prefs.SetInt(key, int(c.ParseNumber(line, value)));
+    prefs.SetInt(key, c.ParseInt(line, value));
   else if (type == "float")
-    prefs.SetFloat(key, float(c.ParseNumber(line, value)));
+    prefs.SetFloat(key, c.ParseFloat(line, value));
   else if (type == "string")
     prefs.SetString(key, value);
   else
@@ -40,11 +40,11 @@ void ExpectPref(ScriptContext& c, const ScriptLine& line) {
   platform::PrefStore& prefs = c.engine.prefs();
   std::string label = type + " " + Quoted(key) + " = ";
   if (type == "int") {
-    int expected = int(c.ParseNumber(line, value));
-    if (!prefs.HasKey(key) || prefs.GetInt(key, expected + 1) != expected)
+    int expected = c.ParseInt(line, value);
+    if (!prefs.HasKey(key) || prefs.GetInt(key, ~expected) != expected)
       c.Expected(line, label + value, prefs.HasKey(key) ? std::to_string(prefs.GetInt(key)) : "no such key");
   } else if (type == "float") {
-    float expected = float(c.ParseNumber(line, value));
+    float expected = c.ParseFloat(line, value);
     float got = prefs.GetFloat(key, std::nanf(""));
     if (!(std::abs(got - expected) <= 1e-5f * std::max(1.0f, std::abs(expected))))
       c.Expected(line, label + value, std::isnan(got) ? "no float under that key" : fmt::format("{:g}", got));
@@ -67,14 +67,12 @@ void Load(ScriptContext& c, const ScriptLine& line) {
 void RegisterCoreCommands() {
   ScriptRunner::Register("load", 1, 1, Load);
   ScriptRunner::Register("run", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
-    double seconds = c.ParseNumber(line, line.args[0]);
-    if (seconds < 0) c.Malformed(line, "run needs a positive number of seconds");
+    // Up to as many frames as an int counts.
+    double seconds = c.ParseNumber(line, line.args[0], 0, INT_MAX / 60.0);
     c.Frames(int(std::ceil(seconds * 60.0 - 1e-9)));
   });
   ScriptRunner::Register("frames", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
-    double count = c.ParseNumber(line, line.args[0]);
-    if (count < 0 || count != std::floor(count)) c.Malformed(line, "frames needs a whole number");
-    c.Frames(int(count));
+    c.Frames(c.ParseInt(line, line.args[0], 0));
   });
   ScriptRunner::Register("press", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     c.input.PressButton(line.args[0]);
@@ -87,7 +85,7 @@ void RegisterCoreCommands() {
     c.input.HoldButton(line.args[0], false);
   });
   ScriptRunner::Register("axis", 2, 2, [](ScriptContext& c, const ScriptLine& line) {
-    c.engine.input().SetAxis(line.args[0], float(c.ParseNumber(line, line.args[1])));
+    c.engine.input().SetAxis(line.args[0], c.ParseFloat(line, line.args[1]));
   });
   ScriptRunner::Register("key", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     c.input.PressKey(line.args[0]);

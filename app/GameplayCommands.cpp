@@ -112,7 +112,7 @@ void AimAt(ScriptContext& c, const ScriptLine& line) {
 void ExpectNear(ScriptContext& c, const ScriptLine& line) {
   GameObject& a = c.Object(line, line.args[0]);
   GameObject& b = c.Object(line, line.args[1]);
-  float limit = float(c.ParseNumber(line, line.args[2]));
+  float limit = c.ParseFloat(line, line.args[2]);
   float distance = Vector3::Distance(a.transform().position(), b.transform().position());
   if (distance > limit)
     c.Expected(line, fmt::format("\"{}\" within {:g} of \"{}\"", line.args[0], limit, line.args[1]),

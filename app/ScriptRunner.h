@@ -6,6 +6,7 @@
 //   expect_scene Gameplay
 // A failed expectation prints "line N: expected ... got ..." and ends with exit code 1; a
 // malformed line, an unknown command or object ends with exit code 2 and its line.
+#include <climits>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -49,10 +50,14 @@ class ScriptContext {
   void Frames(int count);
   // A unique object name or a path "Parent/Child", active or not, in the loaded scenes.
   platform::GameObject& Object(const ScriptLine& line, const std::string& nameOrPath) const;
-  [[noreturn]] void Expected(const ScriptLine& line, const std::string& expected, const std::string& got) const;
-  [[noreturn]] void Malformed(const ScriptLine& line, const std::string& why) const;
-  bool ParseBool(const ScriptLine& line, const std::string& text) const;
-  double ParseNumber(const ScriptLine& line, const std::string& text) const;
+  [[noreturn]] static void Expected(const ScriptLine& line, const std::string& expected, const std::string& got);
+  [[noreturn]] static void Malformed(const ScriptLine& line, const std::string& why);
+  static bool ParseBool(const ScriptLine& line, const std::string& text);
+  // Numbers out of their range are malformed lines, never undefined conversions.
+  static double ParseNumber(const ScriptLine& line, const std::string& text);  // any finite number
+  static double ParseNumber(const ScriptLine& line, const std::string& text, double min, double max);
+  static int ParseInt(const ScriptLine& line, const std::string& text, int min = INT_MIN, int max = INT_MAX);
+  static float ParseFloat(const ScriptLine& line, const std::string& text);  // finite as a float
 };
 
 class ScriptRunner {
@@ -71,6 +76,8 @@ class ScriptRunner {
 
   // Splits a script into lines; throws ScriptFailure (exit code 2) for a malformed one.
   static std::vector<ScriptLine> Parse(const std::string& text);
+  // The handler of a registered command.
+  static const Handler& HandlerOf(const std::string& command);
 
  private:
   platform::Engine& engine_;

@@ -1,5 +1,6 @@
 #include "app/Snapshot.h"
 
+#include <cmath>
 #include <vector>
 
 #include <fmt/format.h>
@@ -45,6 +46,8 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
+std::string JsonNumber(float value) { return std::isfinite(value) ? fmt::format("{:g}", value) : "null"; }
+
 std::string SceneSnapshotJson(platform::Engine& engine) {
   std::string json = "{\"scene\":" + JsonString(engine.scenes().GetActiveScene().name()) + ",\"objects\":[";
   bool first = true;
@@ -53,8 +56,8 @@ std::string SceneSnapshotJson(platform::Engine& engine) {
       platform::Vector3 p = o->transform().position();
       json += first ? "" : ",";
       first = false;
-      json += fmt::format("{{\"path\":{},\"active\":{},\"position\":[{:g},{:g},{:g}]", JsonString(PathOf(*o)),
-                          o->activeInHierarchy() ? "true" : "false", p.x, p.y, p.z);
+      json += fmt::format("{{\"path\":{},\"active\":{},\"position\":[{},{},{}]", JsonString(PathOf(*o)),
+                          o->activeInHierarchy() ? "true" : "false", JsonNumber(p.x), JsonNumber(p.y), JsonNumber(p.z));
       for (auto& fields : extraFields()) json += fields(*o);
       json += "}";
     }

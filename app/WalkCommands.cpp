@@ -15,7 +15,7 @@ void Walk(ScriptContext& c, const ScriptLine& line, bool crouched) {
   Steering steering(c, line, Player(c, line));
   float within = steering.DefaultWithin(object);
   if (line.args.size() == 3 && line.args[1] == "within") {
-    within = float(c.ParseNumber(line, line.args[2]));
+    within = c.ParseFloat(line, line.args[2]);
     if (!(within > 0)) c.Malformed(line, "within needs a distance above 0");
   } else if (line.args.size() != 1) {
     c.Malformed(line, line.command + " takes OBJECT [within D]");

@@ -40,9 +40,7 @@ void RegisterWindowCommands() {
     if (host->ads().fullscreenOpen()) c.Expected(line, "the ad closed by its close button", "still open");
   });
   ScriptRunner::Register("quality", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
-    double level = c.ParseNumber(line, line.args[0]);
-    if (level < 0 || level > 3 || level != std::floor(level)) c.Malformed(line, "quality needs a level from 0 to 3");
-    c.engine.app().SetQualityLevel(int(level));
+    c.engine.app().SetQualityLevel(c.ParseInt(line, line.args[0], 0, 3));
   });
 }
 

@@ -1,6 +1,5 @@
 // The gameplay scene's advertising and analytics calls: guarded wrappers of the façade, the ad
 // pop-up after every third task, the interstitial wait and the delayed MREC hide.
-#include <exception>
 
 #include "ads/AdGuard.h"
 #include "ads/Duskling_AdManager.h"
@@ -8,7 +7,6 @@
 #include "analytics/Duskling_Analytics.h"
 #include "gamecontrol/GameControll.h"
 #include "gamecontrol/SceneRefs.h"
-#include "platform/core/Log.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 namespace game {
@@ -38,9 +36,9 @@ void GameControll::IngameAd() {
 
 void GameControll::intAd() {
   if (!adTest) return;
-  AdGuard([] {
-    Duskling_AdManager::Instance->Applovin_Show_Intertial_Ad();
-    Duskling_AdManager::Instance->Applovin_Show_MREC_Ad();
+  WithFacade([](Duskling_AdManager& facade) {
+    facade.Applovin_Show_Intertial_Ad();
+    facade.Applovin_Show_MREC_Ad();
   });
 }
 
@@ -52,46 +50,40 @@ platform::Routine GameControll::Applovin_Show_Intertial_Wait() {
   if (Duskling_AdManager::AdsRemoved()) co_return;
   SetRequiredShown(*this, AdWAitPanel, "AdWAitPanel", true);
   co_await platform::WaitSeconds(1);
-  if (adTest) {
-    try {
-      Duskling_AdManager::Instance->Applovin_Show_Intertial_Ad();
-    } catch (const std::exception& e) {
-      platform::Debug::LogError(e.what());
-    }
-  }
+  if (adTest) WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Show_Intertial_Ad(); });
   SetShown(AdWAitPanel, false);
 }
 
 platform::Routine GameControll::hideMrec() {
   co_await platform::WaitSeconds(1);
-  if (adTest) AdGuard([] { Duskling_AdManager::Instance->Applovin_Hide_MREC_Ad(); });
+  if (adTest) WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Hide_MREC_Ad(); });
 }
 
 void GameControll::ShowInterstitialNow() {
-  AdGuard([] { Duskling_AdManager::Instance->Applovin_Show_Intertial_Ad(); });
+  WithFacade([](Duskling_AdManager& facade) { facade.Applovin_Show_Intertial_Ad(); });
 }
 
 void GameControll::ShowMrecAndMenuBanner() {
-  AdGuard([] {
-    Duskling_AdManager::Instance->Applovin_Show_MREC_Ad();
-    Duskling_AdManager::Instance->Applovin_Show_MainMenu_Banner_Ad();
+  WithFacade([](Duskling_AdManager& facade) {
+    facade.Applovin_Show_MREC_Ad();
+    facade.Applovin_Show_MainMenu_Banner_Ad();
   });
 }
 
 void GameControll::HideBannersAndMrec() {
-  AdGuard([] {
-    Duskling_AdManager::Instance->Applovin_Hide_GamePlay_Banner_Ad();
-    Duskling_AdManager::Instance->Applovin_Hide_MainMenu_Banner_Ad();
-    Duskling_AdManager::Instance->Applovin_Hide_MREC_Ad();
+  WithFacade([](Duskling_AdManager& facade) {
+    facade.Applovin_Hide_GamePlay_Banner_Ad();
+    facade.Applovin_Hide_MainMenu_Banner_Ad();
+    facade.Applovin_Hide_MREC_Ad();
   });
 }
 
 void GameControll::AnalyticsLevelStart() {
-  AdGuard([this] { Duskling_AdManager::Instance->VerrowAnalytics->Modes_Start_Level_Event(levelNumber); });
+  WithFacade([this](Duskling_AdManager& facade) { facade.VerrowAnalytics->Modes_Start_Level_Event(levelNumber); });
 }
 
 void GameControll::AnalyticsLevelEnd() {
-  AdGuard([this] { Duskling_AdManager::Instance->VerrowAnalytics->Modes_End_Level_Event(levelNumber); });
+  WithFacade([this](Duskling_AdManager& facade) { facade.VerrowAnalytics->Modes_End_Level_Event(levelNumber); });
 }
 
 void GameControll::PlaySound0() { ToolKit_ToolBox::PlayEffect(0); }

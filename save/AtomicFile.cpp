@@ -1,8 +1,10 @@
 #include "save/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -74,27 +76,44 @@ bool Replace(const std::string& path, std::string_view contents, std::string& er
   return true;
 }
 
-std::optional<std::string> Read(const std::string& path, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::string& error, ReadFailure& failure) {
+  failure = ReadFailure::CannotRead;
+  // Non-blocking, so opening a FIFO without a writer returns at once.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     error = Describe("cannot open", path);
     return std::nullopt;
   }
+  struct CloseOnReturn {
+    int fd;
+    ~CloseOnReturn() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = Describe("cannot examine", path);
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    failure = ReadFailure::NotAFile;
+    error = path + " is not a regular file";
+    return std::nullopt;
+  }
   std::string contents;
   char buffer[65536];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+  // One byte past the limit tells a file that grew while it was read.
+  while (contents.size() <= maxBytes) {
+    ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, maxBytes + 1 - contents.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       error = Describe("cannot read", path);
-      ::close(fd);
       return std::nullopt;
     }
-    if (got == 0) break;
+    if (got == 0) return contents;
     contents.append(buffer, size_t(got));
   }
-  ::close(fd);
-  return contents;
+  failure = ReadFailure::TooLarge;
+  error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+  return std::nullopt;
 }
 
 }  // namespace game::atomicfile

@@ -36,46 +36,12 @@ void PutEulerAngles(pugi::xml_node element, const Vector3& e) {
   Put(element, "rz", sv::FormatFloat(e.z));
 }
 
-// Reads typed attributes of one element; the first failure names the attribute and stops.
-class AttributeReader {
- public:
-  AttributeReader(const pugi::xml_node& element, int32_t id, std::string& problem)
-      : element_(element), id_(id), problem_(problem) {}
-
-  bool Int(const char* name, int32_t& out) { return Read(name, sv::ParseInt, "an integer", out); }
-  bool Float(const char* name, float& out) { return Read(name, sv::ParseFloat, "a number", out); }
-  bool Bool(const char* name, bool& out) { return Read(name, sv::ParseBool, "true or false", out); }
-  bool Position(Vector3& p) { return Float("x", p.x) && Float("y", p.y) && Float("z", p.z); }
-  bool EulerAngles(Vector3& e) { return Float("rx", e.x) && Float("ry", e.y) && Float("rz", e.z); }
-
- private:
-  template <class T, class Parse>
-  bool Read(const char* name, Parse parse, const char* expected, T& out) {
-    pugi::xml_attribute attribute = element_.attribute(name);
-    if (!attribute) {
-      problem_ = Where() + " lacks \"" + name + "\"";
-      return false;
-    }
-    auto value = parse(attribute.value());
-    if (!value) {
-      problem_ = "\"" + std::string(name) + "\" of " + Where() + " is not " + expected + ": \"" + attribute.value() + "\"";
-      return false;
-    }
-    out = *value;
-    return true;
-  }
-  std::string Where() const { return "instance " + std::to_string(id_); }
-
-  const pugi::xml_node& element_;
-  int32_t id_;
-  std::string& problem_;
-};
-
 }  // namespace
 
 void ObjectSaveID::OnEnable() {
   if (shownOnce_) return;
   shownOnce_ = true;
+  firstShown_ = {transform().position(), transform().eulerAngles()};
   saveManager_ = SaveGameManager::Of(gameObject().scene());
   if (SaveGameManager* manager = saveManager_.Get()) manager->objectsToSave.emplace_back(this);
 }
@@ -89,8 +55,24 @@ void ObjectSaveID::OnDestroy() {
   if (it != list.end()) list.erase(it);
 }
 
-pugi::xml_node ObjectSaveID::GetElement(pugi::xml_node gen) const {
+ObjectSaveID::Pose ObjectSaveID::SavablePose(const SaveRules& rules) const {
   const Transform& t = transform();
+  Pose now{t.position(), t.eulerAngles()};
+  auto allowed = [&](const Pose& p) { return rules.PositionAllowed(p.position) && SaveRules::AnglesAllowed(p.eulerAngles); };
+  if (allowed(now)) return now;
+  std::string where = sv::FormatFloat(now.position.x) + ", " + sv::FormatFloat(now.position.y) + ", " +
+                      sv::FormatFloat(now.position.z);
+  if (allowed(firstShown_)) {
+    Debug::LogWarning(name() + ": its pose cannot be saved (at " + where + "); saved where it was first shown");
+    return firstShown_;
+  }
+  Debug::LogWarning(name() + ": its pose cannot be saved (at " + where + "); saved at the nearest place allowed");
+  return {rules.NearestAllowed(now.position), SaveRules::AnglesAllowed(now.eulerAngles) ? now.eulerAngles : Vector3()};
+}
+
+pugi::xml_node ObjectSaveID::GetElement(pugi::xml_node gen) const {
+  const SaveGameManager* manager = saveManager_.Get();
+  const SaveRules rules = manager ? manager->Rules() : SaveRules{};
   auto element = [&] {
     pugi::xml_node e = gen.append_child("instance");
     Put(e, "id", sv::FormatInt(objectID));
@@ -99,8 +81,9 @@ pugi::xml_node ObjectSaveID::GetElement(pugi::xml_node gen) const {
   switch (objectType) {
     case ObjectType::item: {
       pugi::xml_node e = element();
-      PutPosition(e, t.position());
-      PutEulerAngles(e, t.eulerAngles());
+      Pose pose = SavablePose(rules);
+      PutPosition(e, pose.position);
+      PutEulerAngles(e, pose.eulerAngles);
       return e;
     }
     case ObjectType::door: {
@@ -119,7 +102,7 @@ pugi::xml_node ObjectSaveID::GetElement(pugi::xml_node gen) const {
     case ObjectType::puzzle: {
       pugi::xml_node e = element();
       if (const PuzzleBlock* block = GetComponent<PuzzleBlock>()) {
-        PutPosition(e, t.position());
+        PutPosition(e, SavablePose(rules).position);
         Put(e, "puzzleID", sv::FormatInt(block->ID));
       } else {
         ReportMissing(*this, "PuzzleBlock");
@@ -129,8 +112,9 @@ pugi::xml_node ObjectSaveID::GetElement(pugi::xml_node gen) const {
     case ObjectType::locks: {
       pugi::xml_node e = element();
       if (const Lock* lock = GetComponent<Lock>()) {
-        PutPosition(e, t.position());
-        PutEulerAngles(e, t.eulerAngles());
+        Pose pose = SavablePose(rules);
+        PutPosition(e, pose.position);
+        PutEulerAngles(e, pose.eulerAngles);
         Put(e, "lockState", sv::FormatBool(lock->isOpen));
       } else {
         ReportMissing(*this, "Lock");
@@ -148,27 +132,29 @@ pugi::xml_node ObjectSaveID::GetElement(pugi::xml_node gen) const {
   return {};
 }
 
-// An object missing the component of its type was saved with its id only (and reported there),
-// so only the id is asked of it here.
-bool ObjectSaveID::ReadElement(const pugi::xml_node& element, SavedState& state, std::string& problem) const {
-  AttributeReader read(element, objectID, problem);
+RestoreTarget ObjectSaveID::Target() const {
+  RestoreTarget target{objectID, objectType};
   switch (objectType) {
-    case ObjectType::item:
-      return read.Position(state.position) && read.EulerAngles(state.eulerAngles);
     case ObjectType::door:
-      return !GetComponent<Door>() ||
-             (read.Bool("locked", state.locked) && read.Int("state", state.doorState) && read.Int("locks", state.locksCount));
-    case ObjectType::puzzle:
-      return !GetComponent<PuzzleBlock>() || (read.Position(state.position) && read.Int("puzzleID", state.puzzleID));
-    case ObjectType::locks:
-      return !GetComponent<Lock>() ||
-             (read.Bool("lockState", state.lockOpen) && read.Position(state.position) && read.EulerAngles(state.eulerAngles));
-    case ObjectType::triggerEvent:
-      return !GetComponent<TriggerEvents>() || read.Bool("state", state.activated);
-    case ObjectType::switchable:
+      if (const Door* door = GetComponent<Door>()) target.authoredLocks = door->locksCount;
+      else target.hasState = false;
       break;
+    case ObjectType::puzzle:
+      if (const PuzzleBlock* block = GetComponent<PuzzleBlock>()) {
+        if (const Puzzle* puzzle = block->puzzle.Get()) {
+          target.puzzle = puzzle;
+          target.puzzleSlots = int32_t(puzzle->blocks.size());
+        }
+      } else {
+        target.hasState = false;
+      }
+      break;
+    case ObjectType::locks: target.hasState = GetComponent<Lock>() != nullptr; break;
+    case ObjectType::triggerEvent: target.hasState = GetComponent<TriggerEvents>() != nullptr; break;
+    case ObjectType::item:
+    case ObjectType::switchable: break;
   }
-  return true;
+  return target;
 }
 
 void ObjectSaveID::Restore(const SavedState& state) {

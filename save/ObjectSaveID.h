@@ -7,26 +7,11 @@
 
 #include "platform/core/GameObject.h"
 #include "save/ObjectType.h"
-
-namespace pugi {
-class xml_node;
-}
+#include "save/SaveFileReader.h"
 
 namespace game {
 
 class SaveGameManager;
-
-// What one "instance" element holds, parsed and checked before anything in the scene changes.
-struct SavedState {
-  platform::Vector3 position;
-  platform::Vector3 eulerAngles;
-  bool locked = false;       // door
-  int32_t doorState = 0;     // door
-  int32_t locksCount = 0;    // door
-  int32_t puzzleID = 0;      // puzzle
-  bool lockOpen = false;     // locks
-  bool activated = false;    // triggerEvent
-};
 
 class ObjectSaveID : public platform::Component {
  public:
@@ -37,17 +22,24 @@ class ObjectSaveID : public platform::Component {
   void OnDestroy() override;
 
   // Appends this object's "instance" element to `gen` and returns it; an object of an unknown
-  // type appends nothing and returns an empty node.
+  // type appends nothing and returns an empty node. A pose the reader would refuse (the object
+  // fell out of the house, or its transform went non-finite) is written as the pose it had when
+  // first shown, so a save never poisons the next Continue.
   pugi::xml_node GetElement(pugi::xml_node gen) const;
-  // Reads the attributes this object's type needs from its element; on a missing attribute or an
-  // unparsable value returns false with `problem` naming it.
-  bool ReadElement(const pugi::xml_node& element, SavedState& state, std::string& problem) const;
+  // What the reader checks this object's element against.
+  RestoreTarget Target() const;
   // Puts the object into the saved state and runs its component's restore hook.
   void Restore(const SavedState& state);
 
  private:
+  struct Pose {
+    platform::Vector3 position, eulerAngles;
+  };
+  Pose SavablePose(const SaveRules& rules) const;
+
   platform::Ref<SaveGameManager> saveManager_;
   bool shownOnce_ = false;
+  Pose firstShown_;
 };
 
 }  // namespace game

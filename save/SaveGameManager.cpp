@@ -9,6 +9,7 @@
 #include "gamecontrol/PrefKeys.h"
 #include "gamecontrol/SceneRefs.h"
 #include "platform/core/Application.h"
+#include "platform/core/KeptAside.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -103,21 +104,16 @@ bool SaveGameManager::Load() {
     return false;
   }
   std::string error;
-  std::optional<std::string> text = atomicfile::Read(path_, error);
-  if (!text) {
+  atomicfile::ReadFailure failure{};
+  std::optional<std::string> text = atomicfile::Read(path_, savefile::kMaxBytes, error, failure);
+  if (!text && failure != atomicfile::ReadFailure::TooLarge) {
     Debug::LogError("The save file could not be read, nothing restored: " + error);
     return false;
   }
   pugi::xml_document document;
-  pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
   std::string problem;
-  if (!parsed) {
-    problem = std::string("not XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
-  } else if (pugi::xml_node root = document.document_element(); std::string_view(root.name()) != "gen") {
-    problem = "the root element is \"" + std::string(root.name()) + "\", not \"gen\"";
-  } else {
-    problem = LoadSceneData(root);
-  }
+  if (!text) problem = error;
+  else if (pugi::xml_node gen = savefile::ParseRoot(*text, document, problem)) problem = LoadSceneData(gen);
   if (problem.empty()) return true;
   RejectFile(problem);
   return false;
@@ -126,50 +122,35 @@ bool SaveGameManager::Load() {
 std::string SaveGameManager::LoadSceneData(pugi::xml_node gen) {
   // The index points into the caller's document, so it must not outlive this call.
   struct ForgetIndex {
-    SaveGameManager& manager;
-    ~ForgetIndex() {
-      manager.instancesById_.clear();
-      manager.indexedGen_ = nullptr;
-    }
-  } forget{*this};
+    SaveIndex& index;
+    ~ForgetIndex() { index.Clear(); }
+  } forget{index_};
 
   // Everything is parsed and checked first: a bad file must leave the scene as authored.
-  pugi::xml_node lifesElement = gen.child("lifes");
-  if (!lifesElement) return "\"lifes\" is missing";
-  std::optional<int32_t> lifes = sv::ParseInt(lifesElement.child_value());
-  if (!lifes) return "\"lifes\" is not an integer: \"" + std::string(lifesElement.child_value()) + "\"";
-  std::string problem;
-  if (!IndexInstances(gen, problem)) return problem;
-
-  struct Step {
-    Ref<ObjectSaveID> object;
-    std::optional<SavedState> state;  // none: the object no longer exists in the saved game
-  };
-  std::vector<Step> steps;
-  steps.reserve(objectsToSave.size());
-  for (size_t i = 0; i < objectsToSave.size(); ++i) {
-    ObjectSaveID* object = objectsToSave[i].Get();
-    Step& step = steps.emplace_back(Step{object, std::nullopt});
-    if (!object) continue;
-    if (pugi::xml_node element = CheckObjectID(int(i), gen)) {
-      SavedState state;
-      if (!object->ReadElement(element, state, problem)) return problem;
-      step.state = state;
+  std::vector<Ref<ObjectSaveID>> objects;
+  std::vector<RestoreTarget> targets;
+  for (const Ref<ObjectSaveID>& ref : objectsToSave)
+    if (ObjectSaveID* object = ref.Get()) {
+      objects.push_back(ref);
+      targets.push_back(object->Target());
     }
-  }
+  std::string problem;
+  std::optional<CheckedSave> save = savefile::Check(gen, targets, Rules(), index_, problem);
+  if (!save) return problem;
 
-  Debug::Log(sv::FormatInt(*lifes));
-  if (GameControll* controller = controller_.Get()) controller->lifeCount = *lifes;
+  Debug::Log(sv::FormatInt(save->lifes));
+  if (GameControll* controller = controller_.Get()) controller->lifeCount = save->lifes;
   else ReportMissing(*this, "GameControll");
-  for (Step& step : steps) {
-    ObjectSaveID* object = step.object.Get();
+  const size_t registered = objectsToSave.size();
+  for (size_t i = 0; i < objects.size(); ++i) {
+    ObjectSaveID* object = objects[i].Get();
     if (!object) continue;
     // Removal happens at the end of the frame, so the list keeps its length meanwhile.
-    if (step.state) object->Restore(*step.state);
+    if (save->states[i]) object->Restore(*save->states[i]);
     else Destroy(object->gameObject());
   }
   // Restore hooks may show objects that register only now; they are restored as they come.
-  for (size_t i = steps.size(); i < objectsToSave.size(); ++i)
+  for (size_t i = registered; i < objectsToSave.size(); ++i)
     if (ObjectSaveID* object = objectsToSave[i].Get()) RestoreLateComer(*object, gen, int(i));
   return {};
 }
@@ -182,7 +163,7 @@ void SaveGameManager::RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen,
   }
   SavedState state;
   std::string problem;
-  if (object.ReadElement(element, state, problem)) object.Restore(state);
+  if (savefile::ReadInstance(element, object.Target(), Rules(), state, problem)) object.Restore(state);
   else Debug::LogError("The save file is damaged: " + problem + "; " + object.name() + " keeps its state");
 }
 
@@ -190,40 +171,19 @@ pugi::xml_node SaveGameManager::CheckObjectID(int index, pugi::xml_node gen) {
   if (index < 0 || size_t(index) >= objectsToSave.size()) return {};
   const ObjectSaveID* object = objectsToSave[size_t(index)].Get();
   if (!object) return {};
-  if (indexedGen_ && gen.internal_object() == indexedGen_) {
-    auto found = instancesById_.find(object->objectID);
-    return found == instancesById_.end() ? pugi::xml_node() : pugi::xml_node(found->second);
-  }
+  if (index_.Indexes(gen)) return index_.Find(object->objectID);
   // Outside a restore there is no index: the same search, element by element.
   for (pugi::xml_node instance : gen.children("instance"))
     if (sv::ParseInt(instance.attribute("id").value()) == object->objectID) return instance;
   return {};
 }
 
-bool SaveGameManager::IndexInstances(pugi::xml_node gen, std::string& problem) {
-  instancesById_.clear();
-  for (pugi::xml_node instance : gen.children("instance")) {
-    pugi::xml_attribute id = instance.attribute("id");
-    std::optional<int32_t> value = id ? sv::ParseInt(id.value()) : std::nullopt;
-    if (!value) {
-      problem = id ? "\"id\" of an instance is not an integer: \"" + std::string(id.value()) + "\"" : "an instance lacks \"id\"";
-      instancesById_.clear();
-      return false;
-    }
-    instancesById_.try_emplace(*value, instance.internal_object());  // the first one wins
-  }
-  indexedGen_ = gen.internal_object();
-  return true;
-}
-
 void SaveGameManager::RejectFile(const std::string& problem) {
   // Moved rather than copied: a copy would leave the bad file in place to fail again at every
   // level start (continuing stays on until a new game), and a rename cannot half-happen.
-  const std::string kept = path_ + ".bad";
-  std::error_code ec;
-  std::filesystem::rename(path_, kept, ec);
-  const std::string where = ec ? "it stays at " + path_ + " (cannot move it to " + kept + ": " + ec.message() + ")"
-                               : "the file is kept as " + kept;
+  std::string error;
+  std::optional<std::string> kept = MoveAside(path_, ".bad", error);
+  const std::string where = kept ? "the file is kept as " + *kept : "it stays at " + path_ + " (" + error + ")";
   Debug::LogError("The save file is damaged: " + problem + "; nothing restored, " + where);
 }
 

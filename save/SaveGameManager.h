@@ -6,10 +6,12 @@
 // A save replaces the file whole and atomically; a failed one keeps the old file, says so on the
 // controller's info bar and stays in the level. A damaged or foreign file restores nothing (the
 // whole file is checked before the scene is touched), is reported once and moved to
-// save.xml.bad, so the next start plays as authored instead of failing again.
+// save.xml.bad (.bad.2, ... when one is kept already), so the next start plays as authored
+// instead of failing again. A file that cannot be read (no permission, a FIFO or a device in
+// its place) is reported and left alone.
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -18,11 +20,6 @@
 namespace platform {
 class Scene;
 }
-
-namespace pugi {
-class xml_node;
-struct xml_node_struct;
-}  // namespace pugi
 
 namespace game {
 
@@ -35,6 +32,9 @@ class SaveGameManager : public platform::Component {
 
   // Registered objects, in registration order.
   std::vector<platform::Ref<ObjectSaveID>> objectsToSave;
+  // Where saved objects may stand (the house with a margin), authored by the scene; without it
+  // any finite position not absurdly far out is taken.
+  std::optional<SaveArea> houseArea;
 
   // The scene's manager (looked up once per scene), or nullptr when it has none.
   static SaveGameManager* Of(platform::Scene& scene);
@@ -54,9 +54,9 @@ class SaveGameManager : public platform::Component {
   pugi::xml_node CheckObjectID(int index, pugi::xml_node gen);
 
   const std::string& path() const { return path_; }
+  SaveRules Rules() const { return SaveRules{houseArea}; }
 
  private:
-  bool IndexInstances(pugi::xml_node gen, std::string& problem);
   void RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen, int index);
   void RejectFile(const std::string& problem);
   void ShowSaveFailed();
@@ -64,9 +64,7 @@ class SaveGameManager : public platform::Component {
 
   std::string path_;
   platform::Ref<GameControll> controller_;
-  // "instance" elements of one "gen" by id, first occurrence kept.
-  std::unordered_map<int32_t, pugi::xml_node_struct*> instancesById_;
-  pugi::xml_node_struct* indexedGen_ = nullptr;
+  SaveIndex index_;  // of the "gen" being restored
   platform::RoutineId messageHold_;
 };
 

@@ -2,9 +2,15 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
+#include <fmt/format.h>
 
-#include "platform/core/Engine.h"
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "platform/core/KeptAside.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -14,10 +20,100 @@ enum ValueType { kInt = 0, kFloat = 1, kString = 2 };
 
 bool Exec(sqlite3* db, const char* sql) {
   char* error = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
-  Debug::LogError(std::string("preferences: ") + (error ? error : "unknown error"));
+  int code = sqlite3_exec(db, sql, nullptr, nullptr, &error);
   sqlite3_free(error);
-  return false;
+  return code == SQLITE_OK;
+}
+
+// Lets opening wait for another process's lock up to a deadline, not once per statement.
+struct OpenDeadline {
+  std::chrono::steady_clock::time_point until;
+  static int Retry(void* self, int) {
+    if (std::chrono::steady_clock::now() >= static_cast<OpenDeadline*>(self)->until) return 0;
+    sqlite3_sleep(5);
+    return 1;
+  }
+};
+
+// Only these say the file itself is bad; everything else (no permission, locked, read-only,
+// an I/O error) says it cannot be reached now, and it must then be left alone.
+bool MeansDamaged(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:  // a foreign schema: no such table or column
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string Describe(sqlite3* db) {
+  return std::string(sqlite3_errmsg(db)) + " (" + sqlite3_errstr(sqlite3_extended_errcode(db)) + ")";
+}
+
+std::string ShownKey(const std::string& key) {
+  return key.size() <= 40 ? "\"" + key + "\"" : "\"" + key.substr(0, 40) + "...\"";
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const unsigned char* text = sqlite3_column_text(row, column);
+  return text ? std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(row, column))) : "";
+}
+
+// One stored row as the game wrote it, or nothing with `problem` saying what is off.
+template <class Value>
+std::optional<std::pair<std::string, Value>> ReadRow(sqlite3_stmt* row, std::string& problem) {
+  int keyType = sqlite3_column_type(row, 0);
+  if (keyType != SQLITE_TEXT) {
+    problem = keyType == SQLITE_NULL ? "its key is NULL" : "its key is not text";
+    return std::nullopt;
+  }
+  std::string key = ColumnText(row, 0);
+  if (key.size() > PrefStore::kMaxKeyBytes) {
+    problem = "its key is " + std::to_string(key.size()) + " bytes long";
+    return std::nullopt;
+  }
+  if (key.find('\0') != std::string::npos) {
+    problem = "its key holds a NUL byte";
+    return std::nullopt;
+  }
+  auto wrong = [&](const std::string& why) {
+    problem = "key " + ShownKey(key) + " " + why;
+    return std::nullopt;
+  };
+  if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return wrong("has no type number");
+  int valueType = sqlite3_column_type(row, 2);
+  switch (sqlite3_column_int64(row, 1)) {
+    case kInt: {
+      if (valueType != SQLITE_INTEGER) return wrong("should hold an integer");
+      int64_t value = sqlite3_column_int64(row, 2);
+      if (value < INT32_MIN || value > INT32_MAX) return wrong("holds an integer out of range");
+      return std::pair{key, Value(int(value))};
+    }
+    case kFloat: {
+      if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) return wrong("should hold a number");
+      double value = sqlite3_column_double(row, 2);
+      if (!std::isfinite(value) || std::abs(value) > FLT_MAX) return wrong("holds a number out of range");
+      return std::pair{key, Value(float(value))};
+    }
+    case kString:
+      if (valueType != SQLITE_TEXT) return wrong("should hold text");
+      return std::pair{key, Value(ColumnText(row, 2))};
+    default:
+      return wrong("has an unknown type");
+  }
+}
+
+// Percent-encodes what a URI filename would misread.
+std::string UriPath(const std::string& path) {
+  std::string out = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else out += c;
+  }
+  return out;
 }
 }  // namespace
 
@@ -26,42 +122,104 @@ PrefStore::~PrefStore() { Close(); }
 
 void PrefStore::Open(const std::string& path) {
   Close();
-  path_ = path;
-  if (OpenDatabase(path)) return;
-  // Unreadable or damaged: keep it for inspection and start fresh.
-  Close();
-  std::error_code ec;
-  std::filesystem::rename(path, path + ".corrupt", ec);
-  std::filesystem::remove(path + "-wal", ec);
-  std::filesystem::remove(path + "-shm", ec);
-  Debug::LogError("preferences: the store " + path + " is damaged; moved it to " + path +
-                  ".corrupt and started with defaults");
   values_.clear();
-  if (!OpenDatabase(path)) {
-    Debug::LogError("preferences: cannot create " + path + "; settings will not be kept");
-    Close();
-    OpenDatabase("");
+  path_ = path;
+  std::string reason;
+  switch (OpenDatabase(path, reason)) {
+    case OpenOutcome::Opened: return;
+    case OpenOutcome::CannotOpen: PlayFromMemory(reason); return;
+    case OpenOutcome::Damaged: KeepDamagedAside(reason); return;
   }
 }
 
-bool PrefStore::OpenDatabase(const std::string& path) {
+PrefStore::OpenOutcome PrefStore::OpenDatabase(const std::string& path, std::string& reason) {
   const char* file = path.empty() ? ":memory:" : path.c_str();
-  if (sqlite3_open_v2(file, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) return false;
-  sqlite3_busy_timeout(db_, 1000);
+  OpenDeadline deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenWaitMs)};
+  auto failed = [&] {
+    reason = Describe(db_);
+    return MeansDamaged(sqlite3_extended_errcode(db_)) ? OpenOutcome::Damaged : OpenOutcome::CannotOpen;
+  };
+  if (sqlite3_open_v2(file, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) return failed();
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_handler(db_, &OpenDeadline::Retry, &deadline);
   // WAL with NORMAL sync: a committed set survives the process being killed, at ~15 us a write.
   // Automatic checkpoints would stall a frame now and then; they run at scene loads instead.
-  if (!Exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;")) return false;
+  if (!Exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;")) return failed();
   if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
-    return false;
+    return failed();
   sqlite3_stmt* check = nullptr;
-  bool ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_step(check);
+  std::string verdict = code == SQLITE_ROW ? ColumnText(check, 0) : "";
   sqlite3_finalize(check);
-  if (!ok) return false;
+  if (code != SQLITE_ROW) return failed();
+  if (verdict != "ok") {
+    reason = "integrity check: " + verdict;
+    return OpenOutcome::Damaged;
+  }
+  if (!LoadAll(db_)) return failed();
+  sqlite3_busy_timeout(db_, kWriteWaitMs);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    reason = "the file is read-only";
+    return OpenOutcome::CannotOpen;
+  }
   Prepare();
-  LoadAll();
-  return upsert_ && remove_;
+  if (!upsert_ || !remove_) return failed();
+  return OpenOutcome::Opened;
+}
+
+void PrefStore::PlayFromMemory(const std::string& reason) {
+  const bool locked = reason.find("locked") != std::string::npos;
+  Close();
+  if (values_.empty() && !locked) LoadReadOnly();
+  Debug::LogError("preferences: cannot open " + path_ + ": " + reason + "; it is left as it is, " +
+                  std::to_string(values_.size()) + " settings were read, and changes last until the game quits");
+}
+
+// What a read-only connection can still read: the settings as they were, for this session.
+void PrefStore::LoadReadOnly() {
+  OpenDeadline deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenWaitMs)};
+  std::error_code ec;
+  // Without a log beside it the file is complete; immutable then needs no shared memory file,
+  // which a read-only folder cannot hold.
+  const bool complete = !std::filesystem::exists(path_ + "-wal", ec);
+  for (const char* query : {"?mode=ro", complete ? "?mode=ro&immutable=1" : nullptr}) {
+    if (!query) break;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((UriPath(path_) + query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+      sqlite3_busy_handler(db, &OpenDeadline::Retry, &deadline);
+      bool loaded = LoadAll(db);
+      sqlite3_close_v2(db);
+      if (loaded) return;
+    } else {
+      sqlite3_close_v2(db);
+    }
+  }
+}
+
+void PrefStore::KeepDamagedAside(const std::string& reason) {
+  Close();
+  values_.clear();
+  std::string error;
+  std::optional<std::string> kept = MoveAside(path_, ".corrupt", error);
+  if (!kept) {
+    Debug::LogError("preferences: the store " + path_ + " is damaged (" + reason + ") and cannot be moved aside: " +
+                    error + "; playing on with defaults that last until the game quits");
+    return;
+  }
+  // The log goes with its database, so the pair can still be opened together.
+  std::error_code ec;
+  if (std::filesystem::exists(path_ + "-wal", ec) && !RenameNoReplace(path_ + "-wal", *kept + "-wal"))
+    std::filesystem::remove(path_ + "-wal", ec);
+  std::filesystem::remove(path_ + "-shm", ec);
+  Debug::LogError("preferences: the store " + path_ + " is damaged (" + reason + "); moved it to " + *kept +
+                  " and started with defaults");
+  std::string again;
+  if (OpenDatabase(path_, again) != OpenOutcome::Opened) {
+    Debug::LogError("preferences: cannot create " + path_ + " (" + again + "); settings will not be kept");
+    Close();
+    values_.clear();
+  }
 }
 
 void PrefStore::Prepare() {
@@ -70,24 +228,20 @@ void PrefStore::Prepare() {
   sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove_, nullptr);
 }
 
-void PrefStore::LoadAll() {
+bool PrefStore::LoadAll(sqlite3* db) {
   values_.clear();
   sqlite3_stmt* select = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) return;
-  while (sqlite3_step(select) == SQLITE_ROW) {
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-    switch (sqlite3_column_int(select, 1)) {
-      case kInt: values_[key] = int(sqlite3_column_int64(select, 2)); break;
-      case kFloat: values_[key] = float(sqlite3_column_double(select, 2)); break;
-      case kString: {
-        const unsigned char* text = sqlite3_column_text(select, 2);
-        values_[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
-        break;
-      }
-      default: Debug::LogWarning("preferences: skipping key " + key + " of unknown type");
-    }
+  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) return false;
+  int code = SQLITE_ROW;
+  for (int row = 1; (code = sqlite3_step(select)) == SQLITE_ROW; ++row) {
+    std::string problem;
+    if (auto entry = ReadRow<Value>(select, problem)) values_.insert_or_assign(std::move(entry->first), std::move(entry->second));
+    else Debug::LogWarning("preferences: skipped row " + std::to_string(row) + " of " + path_ + ": " + problem);
   }
   sqlite3_finalize(select);
+  if (code == SQLITE_DONE) return true;
+  values_.clear();
+  return false;
 }
 
 void PrefStore::Finalize() {
@@ -99,13 +253,13 @@ void PrefStore::Finalize() {
 void PrefStore::Close() {
   if (!db_) return;
   Finalize();
-  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (!sqlite3_db_readonly(db_, "main")) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   sqlite3_close_v2(db_);
   db_ = nullptr;
 }
 
 void PrefStore::Checkpoint() {
-  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (upsert_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 bool PrefStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
@@ -155,22 +309,7 @@ void PrefStore::DeleteKey(const std::string& key) {
 
 void PrefStore::DeleteAll() {
   values_.clear();
-  if (db_) Exec(db_, "DELETE FROM prefs");
+  if (upsert_ && !Exec(db_, "DELETE FROM prefs")) Debug::LogError("preferences: cannot delete the settings: " + Describe(db_));
 }
-
-namespace PlayerPrefs {
-static PrefStore& Store() { return Engine::Current().prefs(); }
-bool HasKey(const std::string& key) { return Store().HasKey(key); }
-int GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
-float GetFloat(const std::string& key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
-std::string GetString(const std::string& key, const std::string& defaultValue) {
-  return Store().GetString(key, defaultValue);
-}
-void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
-void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
-void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-void DeleteAll() { Store().DeleteAll(); }
-}  // namespace PlayerPrefs
 
 }  // namespace platform

@@ -44,6 +44,7 @@ struct ColliderEntry {
   bool trigger = false;
   int layer = 0;
   uint64_t stamp = 0;  // transform change stamp at the last sync
+  bool poseRefused = false;  // its transform is non-finite or far out; Bullet keeps the last pose
   btTransform localInBody = btTransform::getIdentity();
 };
 
@@ -67,6 +68,7 @@ struct BodyEntry {
   bool freezeRotation = false;
   float drag = -1.0f, angularDrag = -1.0f;
   uint64_t stamp = 0;        // transform change stamp after the last write or sync
+  bool poseRefused = false;  // as for a collider
   Vector3 preStepVelocity;   // for the speed of contacts that begin in a step
 };
 
@@ -183,6 +185,8 @@ class PhysicsWorld : public SceneExtension {
   void SweepFastMotion(BodyEntry& body);
   void SwitchKinematic(BodyEntry& body);
   void TakeTransform(BodyEntry& body);
+  // The body's transform as a pose, or the last one Bullet had when it is non-finite or far out.
+  btTransform AdmittedBodyPose(BodyEntry& body);
   void DropJointsOf(BodyEntry& body);
   void RemoveJointConstraint(JointEntry& joint);
   void RefilterIfLayersChanged();

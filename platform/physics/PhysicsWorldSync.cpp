@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/core/Engine.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CharacterController.h"
@@ -19,6 +21,9 @@ namespace {
 
 constexpr float kMinimumMass = 1e-3f;
 constexpr int kAddsBeforeOptimize = 32;
+// Bullet's broadphase tree breaks on non-finite or huge coordinates (later a bad free), so no
+// such pose reaches it; nothing in a game world stands this far out.
+constexpr float kFarthestPose = 1e6f;
 
 btTransform BodyPose(const Rigidbody& rigidbody) {
   const Transform& t = rigidbody.transform();
@@ -41,6 +46,32 @@ btTransform FrameAlong(const btVector3& origin, const btVector3& axis) {
 bool SameTransform(const btTransform& a, const btTransform& b) {
   return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
          std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1.0f) < 1e-6f;
+}
+
+bool Admissible(const btTransform& pose) {
+  const btVector3& origin = pose.getOrigin();
+  const btMatrix3x3& basis = pose.getBasis();
+  for (int row = 0; row < 3; ++row) {
+    if (!std::isfinite(origin[row]) || std::abs(origin[row]) > kFarthestPose) return false;
+    for (int column = 0; column < 3; ++column)
+      if (!std::isfinite(basis[row][column])) return false;
+  }
+  return true;
+}
+
+// One log line when an object's pose turns bad, none while it stays bad.
+bool Admit(const btTransform& pose, bool& refused, const Component& owner) {
+  if (Admissible(pose)) {
+    refused = false;
+    return true;
+  }
+  if (!refused) {
+    const btVector3& o = pose.getOrigin();
+    Debug::LogError(fmt::format("physics: '{}' has a non-finite or far-out pose ({}, {}, {}); it keeps its last one",
+                                owner.name(), o.x(), o.y(), o.z()));
+  }
+  refused = true;
+  return false;
 }
 
 // Bullet damps by (1 - d)^dt; a drag of k per second means about e^(-k dt).
@@ -157,6 +188,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
 
 void PhysicsWorld::PlaceStandalone(ColliderEntry& e) {
   btTransform pose = ShapeTransform(*e.collider, e.mover != nullptr);
+  if (!Admit(pose, e.poseRefused, *e.collider)) return;
   e.object->setWorldTransform(pose);
   e.object->setInterpolationWorldTransform(pose);
   if (e.object->getBroadphaseHandle()) dynamics_->updateSingleAabb(e.object.get());
@@ -187,9 +219,10 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
   if (b.body && b.body->getBroadphaseHandle()) dynamics_->removeRigidBody(b.body.get());
   std::sort(b.parts.begin(), b.parts.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
   b.children.clear();
-  btTransform inverseBody = BodyPose(*b.rigidbody).inverse();
+  btTransform inverseBody = AdmittedBodyPose(b).inverse();
   for (ColliderEntry* part : b.parts) {
-    part->localInBody = inverseBody * ShapeTransform(*part->collider, false);
+    btTransform world = ShapeTransform(*part->collider, false);
+    part->localInBody = Admit(world, part->poseRefused, *part->collider) ? inverseBody * world : btTransform::getIdentity();
     b.children.emplace_back(part->collider);
   }
   std::unique_ptr<btCompoundShape> compound;
@@ -284,8 +317,15 @@ void PhysicsWorld::SwitchKinematic(BodyEntry& b) {
   AddRigidBodyObject(*b.body);
 }
 
+btTransform PhysicsWorld::AdmittedBodyPose(BodyEntry& b) {
+  btTransform pose = BodyPose(*b.rigidbody);
+  if (Admit(pose, b.poseRefused, *b.rigidbody)) return pose;
+  // Bullet holds the body at its centre; the last pose is that without the centre's offset.
+  return b.body ? b.body->getWorldTransform() * b.centre.inverse() : btTransform::getIdentity();
+}
+
 void PhysicsWorld::TakeTransform(BodyEntry& b) {
-  btTransform pose = BodyPose(*b.rigidbody) * b.centre;
+  btTransform pose = AdmittedBodyPose(b) * b.centre;
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   if (!b.kinematic) b.body->activate(true);

@@ -1,6 +1,7 @@
 #include "platform/sdk/Analytics.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr const char* kInstanceIdKey = "__sdk.appInstanceId";
 constexpr double kPushSpacing = 0.5;
+constexpr std::uintmax_t kMaxPushFileBytes = 1u << 20;
+constexpr size_t kMaxDataKeyBytes = 1024;
 constexpr double kTokenRetry = 5.0;
 
 bool ValidTopic(std::string_view topic) {
@@ -225,6 +228,12 @@ void Analytics::ReadPushFileOnce() {
   const std::string& path = system_.options().pushFile;
   if (pushFileRead_ || path.empty()) return;
   pushFileRead_ = true;
+  // A FIFO or a device in its place would block the game or feed it without end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxPushFileBytes) {
+    Debug::LogError("cannot read the push file " + path + ": not a regular file of at most 1 MiB");
+    return;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     Debug::LogError("cannot read the push file " + path);
@@ -258,35 +267,51 @@ int Analytics::DeliverPushJson(std::string_view text) {
   return accepted;
 }
 
+namespace {
+// Data values are text; a number is taken as its text, anything else is skipped like a key
+// that is empty, over-long or holds a NUL byte.
+std::optional<std::string> DataText(const std::string& where, const std::string& key, const Json& item) {
+  std::string problem;
+  if (key.empty() || key.size() > kMaxDataKeyBytes || key.find('\0') != std::string::npos)
+    problem = "a data key of " + std::to_string(key.size()) + " bytes is not one a message can carry";
+  else if (!item.IsString() && !item.IsNumber())
+    problem = "data \"" + key + "\" should be a string";
+  if (problem.empty()) return item.IsString() ? item.AsString() : item.Dump();
+  Debug::LogWarning(where + ": " + problem + "; skipped");
+  return std::nullopt;
+}
+}  // namespace
+
 std::optional<PushMessage> Analytics::MessageFrom(const Json& value, size_t index) {
   std::string where = "push message " + std::to_string(index);
   if (!value.IsObject()) {
     Debug::LogWarning(where + " is not an object; skipped");
     return std::nullopt;
   }
-  auto text = [&](const Json& v, const std::string& member) {
-    if (!v.IsString()) Debug::LogWarning(where + ": \"" + member + "\" should be a string");
-    return v.IsString() ? v.AsString() : v.Dump();
+  // A member of the wrong type is skipped, not turned into text.
+  auto text = [&](const Json& v, const std::string& member) -> std::optional<std::string> {
+    if (v.IsString()) return v.AsString();
+    Debug::LogWarning(where + ": \"" + member + "\" should be a string; skipped");
+    return std::nullopt;
   };
   PushMessage message;
   for (const auto& [name, member] : value.AsObject()) {
     if (name == "from") {
-      message.from = text(member, name);
+      message.from = text(member, name).value_or("");
     } else if (name == "link") {
-      message.link = text(member, name);
+      message.link = text(member, name).value_or("");
     } else if (name == "message_id") {
-      message.messageId = text(member, name);
+      message.messageId = text(member, name).value_or("");
     } else if (name == "notification" && member.IsObject()) {
       PushNotification notification;
-      if (const Json* title = member.Find("title")) notification.title = text(*title, "title");
-      if (const Json* body = member.Find("body")) notification.body = text(*body, "body");
+      if (const Json* title = member.Find("title")) notification.title = text(*title, "title").value_or("");
+      if (const Json* body = member.Find("body")) notification.body = text(*body, "body").value_or("");
       if (const Json* android = member.Find("android"); android && android->IsObject())
-        if (const Json* channel = android->Find("channel_id"))
-          notification.androidChannelId = text(*channel, "channel_id");
+        if (const Json* channel = android->Find("channel_id")) notification.androidChannelId = text(*channel, "channel_id");
       message.notification = std::move(notification);
     } else if (name == "data" && member.IsObject()) {
       for (const auto& [key, item] : member.AsObject())
-        message.data.emplace_back(key, item.IsString() ? item.AsString() : item.Dump());
+        if (std::optional<std::string> itemText = DataText(where, key, item)) message.data.emplace_back(key, *itemText);
     } else {
       Debug::LogWarning(where + ": member \"" + name + "\" ignored");
     }

@@ -151,6 +151,10 @@ void BuildGameplay(Scene& scene) {
   GameObject& controllerObject = scene.CreateObject("GameController");
   game::GameControll& controller = controllerObject.AddComponent<game::GameControll>();
   game::SaveGameManager& save = controllerObject.AddComponent<game::SaveGameManager>();
+  // Nothing the player can move leaves the house; the margin takes a throw against a wall.
+  constexpr float kSaveMargin = 2.0f;
+  save.houseArea = game::SaveArea{{-8 - kSaveMargin, -kSaveMargin, -6 - kSaveMargin},
+                                  {8 + kSaveMargin, house::kCeiling + kSaveMargin, 6 + kSaveMargin}};
   controller.lifeCount = 3;
   controller.hideCursor = true;
   controller.adTest = true;

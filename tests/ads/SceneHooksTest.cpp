@@ -214,16 +214,19 @@ TEST_F(GameplayHooksTest, HideMrecAndIntAdFollowAdTest) {
   }
 }
 
-TEST_F(GameplayHooksTest, WrappersLogAMissingFacadeInsteadOfRaising) {
+// Started straight into the house, no start scene made the façade: the scene has no ads and
+// says nothing about them.
+TEST_F(GameplayHooksTest, WithoutAFacadeTheWrappersAndHooksRunQuietly) {
   LoadGameplay(true);
   game::Duskling_AdManager::Instance.Reset();
+  platform::CurrentLog().ClearCapture();
   controller->Applovin_Show_GamePlay_Banner_Ad();
   controller->Applovin_Hide_MREC_Ad();
   controller->Applovin_Show_Rewarded_Ad([] {});
-  EXPECT_EQ(
-      LogCount(
-          "NullReferenceException: a reference to game::Duskling_AdManager is not set or its object was destroyed"),
-      3);
+  controller->intAd();
+  controller->Applovin_Show_Intertial_Ad();
+  engine->RunSeconds(2);
+  for (const auto& line : platform::CurrentLog().lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
 }
 
 // Menus

@@ -1,3 +1,4 @@
+#include <limits>
 #include <sstream>
 
 #include "app/ScriptRunner.h"
@@ -79,6 +80,16 @@ TEST_F(ScriptRunnerTest, MalformedLinesAndUnknownObjectsExitTwoWithTheirLine) {
       {"load Room\nexpect_active Lamp maybe\n", "line 2: malformed: expected true or false, got \"maybe\""},
       {"expect_text \"open quote\n", "line 1: malformed: unterminated quote"},
       {"load Nowhere\n", "line 1: malformed: no scene named \"Nowhere\""},
+      // Numbers beyond what their command can take.
+      {"frames 1e10\n", "line 1: malformed: expected a whole number from 0 to 2147483647, got \"1e10\""},
+      {"frames 2.5\n", "line 1: malformed: expected a whole number from 0 to 2147483647, got \"2.5\""},
+      {"frames -1\n", "line 1: malformed: expected a whole number from 0 to 2147483647, got \"-1\""},
+      {"run 1e300\n", "line 1: malformed: expected a number from 0 to 3.57914e+07, got \"1e300\""},
+      {"run -2\n", "line 1: malformed: expected a number from 0 to 3.57914e+07, got \"-2\""},
+      {"\npref int K 1e10\n", "line 2: malformed: expected a whole number from -2147483648 to 2147483647, got \"1e10\""},
+      {"pref float K 1e39\n", "line 1: malformed: expected a number from -3.40282e+38 to 3.40282e+38, got \"1e39\""},
+      {"expect_pref int K -3e9\n", "line 1: malformed: expected a whole number from -2147483648 to 2147483647, got \"-3e9\""},
+      {"axis Horizontal 1e300\n", "line 1: malformed: expected a number from -3.40282e+38 to 3.40282e+38, got \"1e300\""},
       {"load Room\nexpect_active Ghost true\n", "line 2: unknown object \"Ghost\""},
       {"load Room\nexpect_active Twin true\n",
        "line 2: the name \"Twin\" is not unique (2 objects); use a path Parent/Child"},
@@ -88,6 +99,12 @@ TEST_F(ScriptRunnerTest, MalformedLinesAndUnknownObjectsExitTwoWithTheirLine) {
     EXPECT_EQ(Run(c.script), 2);
     EXPECT_EQ(err.str(), std::string(c.error) + "\n");
   }
+}
+
+TEST_F(ScriptRunnerTest, IntegerExpectationsHoldAtTheLimitsOfTheirRange) {
+  EXPECT_EQ(Run("pref int Top 2147483647\nexpect_pref int Top 2147483647\n"
+                "pref int Bottom -2147483648\nexpect_pref int Bottom -2147483648\n"), 0) << err.str();
+  EXPECT_EQ(Run("pref int Top 2147483647\nexpect_pref int Top -2147483648\n"), 1);
 }
 
 TEST_F(ScriptRunnerTest, TapPressesAButtonAndExpectTextReadsWhatIsShown) {
@@ -104,6 +121,11 @@ TEST_F(ScriptRunnerTest, SnapshotListsObjectsWithTheirState) {
   EXPECT_NE(json.find("{\"path\":\"Lamp/Bulb\",\"active\":false,\"position\":[0,0,0]}"), std::string::npos) << json;
   EXPECT_NE(json.find("\"path\":\"Canvas/Label\""), std::string::npos);
   EXPECT_NE(json.find("\"text\":\"ready\""), std::string::npos);
+  // A position gone non-finite is still JSON.
+  engine->scenes().GetActiveScene().Find("Lamp")->transform().SetPosition(
+      {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1});
+  ASSERT_EQ(Run("snapshot\n"), 0) << err.str();
+  EXPECT_NE(out.str().find("{\"path\":\"Lamp\",\"active\":true,\"position\":[null,null,1]}"), std::string::npos) << out.str();
 }
 
 }  // namespace

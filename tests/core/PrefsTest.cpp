@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 
+#include <sqlite3.h>
+
 using namespace platform;
 
 namespace {
@@ -22,6 +24,19 @@ class PrefsTest : public ::testing::Test {
     CurrentLog().SetConsole(false);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
+  // Runs `sql` on the database at `path` through a connection of its own.
+  void Sql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  static bool LoggedSince(size_t mark, LogLevel level, const std::string& text) {
+    for (size_t i = mark; i < CurrentLog().lines().size(); ++i)
+      if (CurrentLog().lines()[i].level == level && CurrentLog().lines()[i].text.find(text) != std::string::npos)
+        return true;
+    return false;
+  }
   std::filesystem::path dir;
   std::string path;
 };
@@ -86,14 +101,102 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsWithDefaults) {
   EXPECT_EQ(prefs.GetInt("SelectedLevel", 0), 0);
   prefs.SetInt("SelectedLevel", 1);
   EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
-  bool logged = false;
-  for (size_t i = mark; i < CurrentLog().lines().size(); ++i)
-    logged |= CurrentLog().lines()[i].level == LogLevel::Error &&
-              CurrentLog().lines()[i].text.find("damaged") != std::string::npos;
-  EXPECT_TRUE(logged);
+  EXPECT_TRUE(LoggedSince(mark, LogLevel::Error, "damaged"));
   PrefStore reopened;
   reopened.Open(path);
   EXPECT_EQ(reopened.GetInt("SelectedLevel"), 1);
+}
+
+// A store written by something else than the game: every row the game could not have written
+// is skipped with a warning naming it, and the rest loads.
+TEST_F(PrefsTest, RowsTheGameCannotHaveWrittenAreSkippedWithAWarning) {
+  Sql("CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER, value);"
+      "INSERT INTO prefs VALUES ('SelectedLevel', 0, 4), ('Volume', 1, 0.5), ('SceneName', 2, 'Menu');"
+      "INSERT INTO prefs VALUES (NULL, 0, 1);"
+      "INSERT INTO prefs VALUES ('" + std::string(PrefStore::kMaxKeyBytes + 1, 'k') + "', 0, 1);"
+      "INSERT INTO prefs VALUES (X'4b6579', 0, 1);"
+      "INSERT INTO prefs VALUES ('TextForInt', 0, 'three'), ('HugeInt', 0, 1e10), ('InfFloat', 1, 9e999),"
+      "  ('IntForText', 2, 5), ('UnknownType', 9, 1), ('NoType', NULL, 1);");
+  size_t mark = CurrentLog().Mark();
+  PrefStore prefs;
+  prefs.Open(path);
+  EXPECT_TRUE(prefs.persistent());
+  EXPECT_EQ(prefs.GetInt("SelectedLevel"), 4);
+  EXPECT_EQ(prefs.GetFloat("Volume"), 0.5f);
+  EXPECT_EQ(prefs.GetString("SceneName"), "Menu");
+  for (const char* key : {"TextForInt", "HugeInt", "InfFloat", "IntForText", "UnknownType", "NoType", "Key"})
+    EXPECT_FALSE(prefs.HasKey(key)) << key;
+  for (const char* why : {"its key is NULL", "bytes long", "its key is not text", "\"TextForInt\" should hold an integer",
+                          "\"HugeInt\" should hold an integer", "\"InfFloat\" holds a number out of range",
+                          "\"IntForText\" should hold text", "\"UnknownType\" has an unknown type",
+                          "\"NoType\" has no type number"})
+    EXPECT_TRUE(LoggedSince(mark, LogLevel::Warning, why)) << why;
+  EXPECT_FALSE(std::filesystem::exists(path + ".corrupt")) << "skipped rows do not make the store damaged";
+  prefs.SetInt("SelectedLevel", 5);
+  PrefStore reopened;
+  reopened.Open(path);
+  EXPECT_EQ(reopened.GetInt("SelectedLevel"), 5);
+}
+
+// A store another process holds locked, or a folder where the file should be, cannot be opened
+// now; that is not damage: the files stay as they are and the game plays on from memory.
+TEST_F(PrefsTest, AStoreThatCannotBeOpenedIsLeftAloneAndTheGamePlaysOnFromMemory) {
+  {
+    PrefStore first;
+    first.Open(path);
+    first.SetInt("TotalLevelsUnlocked", 3);
+  }
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 4;",
+                         nullptr, nullptr, nullptr), SQLITE_OK);
+  size_t mark = CurrentLog().Mark();
+  {
+    PrefStore locked;
+    locked.Open(path);
+    EXPECT_FALSE(locked.persistent());
+    EXPECT_TRUE(LoggedSince(mark, LogLevel::Error, "preferences: cannot open " + path));
+    EXPECT_FALSE(LoggedSince(mark, LogLevel::Error, "damaged"));
+    locked.SetInt("SelectedLevel", 2);
+    EXPECT_EQ(locked.GetInt("SelectedLevel"), 2) << "changes last for the session";
+  }
+  EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
+  EXPECT_TRUE(std::filesystem::exists(path + "-wal")) << "the holder's log is kept";
+  ASSERT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(holder);
+  PrefStore after;
+  after.Open(path);
+  EXPECT_EQ(after.GetInt("TotalLevelsUnlocked"), 4) << "the holder's acknowledged write survives";
+
+  const std::string folder = (dir / "folder.sqlite3").string();
+  std::filesystem::create_directory(folder);
+  mark = CurrentLog().Mark();
+  PrefStore notAFile;
+  notAFile.Open(folder);
+  EXPECT_FALSE(notAFile.persistent());
+  EXPECT_TRUE(LoggedSince(mark, LogLevel::Error, "preferences: cannot open " + folder));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_FALSE(std::filesystem::exists(folder + ".corrupt"));
+}
+
+TEST_F(PrefsTest, EachDamagedStoreIsKeptAsideUnderItsOwnNumber) {
+  for (const char* words : {"first damaged store", "second damaged store", "third damaged store"}) {
+    {
+      std::ofstream garbage(path, std::ios::binary | std::ios::trunc);
+      garbage << words << std::string(600, '#');
+    }
+    PrefStore prefs;
+    prefs.Open(path);
+  }
+  auto read = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text;
+    std::getline(in, text, '#');
+    return text;
+  };
+  EXPECT_EQ(read(path + ".corrupt"), "first damaged store");
+  EXPECT_EQ(read(path + ".corrupt.2"), "second damaged store");
+  EXPECT_EQ(read(path + ".corrupt.3"), "third damaged store");
 }
 
 }  // namespace

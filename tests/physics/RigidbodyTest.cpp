@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "PhysicsFixture.h"
 #include "platform/physics/Collision.h"
@@ -216,6 +217,40 @@ TEST_F(RigidbodyTest, NonPositiveSizesAreClampedWithAWarning) {
   EXPECT_EQ(scene.Find("Flat")->GetComponent<BoxCollider>()->size, Vector3(1, 0.001f, 0.001f));
   RaycastHit hit;
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit)) << "the clamped box still works";
+}
+
+// A pose Bullet's broadphase cannot hold (it corrupts its tree) is refused with one log line;
+// the object keeps its last pose there and takes the next sound one.
+TEST_F(RigidbodyTest, NonFiniteOrFarOutPosesNeverReachTheWorld) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  Scene& scene = LoadScene("Room", [](Scene& s) {
+    AddFloor(s);
+    AddBall(s, "Ball", {0, 0.25f, 0});
+    AddBox(s, "Crate", {3, 0.5f, 0}, {1, 1, 1});
+  });
+  Transform& ball = scene.Find("Ball")->transform();
+  Transform& crate = scene.Find("Crate")->transform();
+  engine->RunFrames(10);
+  for (Vector3 bad : {Vector3(3e38f, 1, 0), Vector3(inf, 1, 0), Vector3(0, nan, 0), Vector3(0, 1, -2e6f)}) {
+    SCOPED_TRACE(bad.x);
+    CurrentLog().ClearCapture();
+    for (int frame = 0; frame < 3; ++frame) {
+      ball.SetPosition(bad);
+      crate.SetPosition(bad);
+      engine->Frame();
+    }
+    int refusals = 0;
+    for (const auto& line : CurrentLog().lines())
+      refusals += line.level == LogLevel::Error && line.text.find("non-finite or far-out pose") != std::string::npos;
+    EXPECT_EQ(refusals, 2) << "one line per object while its pose stays bad";
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.gameObject, &crate.gameObject()) << "the crate stays where it was last sound";
+    ball.SetPosition({0, 2, 0});
+    crate.SetPosition({3, 0.5f, 0});
+    engine->RunSeconds(1);
+    EXPECT_NEAR(ball.position().y, 0.25f, 0.02f) << "a sound pose is taken again and the ball lands";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "platform/core/Log.h"
 #include "save/SaveFixture.h"
 
+#include <limits>
+
 using namespace platform;
 using game::ObjectType;
 
@@ -14,7 +16,7 @@ TEST_F(SaveFileTest, TwoItemsADoorASwitchableAndTwoLivesGiveThisExactFile) {
   Level level = Play([](Scene& s, testing_support::Gameplay& g) {
     g.controller->lifeCount = 2;
     Saveable(s, "Bottle", 1, ObjectType::item, {0.1f, 2.0f, -3.5f});
-    Saveable(s, "Nappy", 2, ObjectType::item, {1e-7f, 3.4e38f, 0.0f}).transform().SetEulerAngles({0, 90, 0});
+    Saveable(s, "Nappy", 2, ObjectType::item, {1e-7f, 1e6f, 0.0f}).transform().SetEulerAngles({0, 90, 0});
     game::Door& door = Saveable(s, "Door", 3, ObjectType::door).AddComponent<game::Door>();
     door.locked = true;
     door.state = 2;
@@ -28,7 +30,7 @@ TEST_F(SaveFileTest, TwoItemsADoorASwitchableAndTwoLivesGiveThisExactFile) {
   EXPECT_EQ(ReadText(SavePath()),
             "<gen>\n"
             "  <instance id=\"1\" x=\"0.1\" y=\"2\" z=\"-3.5\" rx=\"-0\" ry=\"0\" rz=\"0\" />\n"
-            "  <instance id=\"2\" x=\"1e-07\" y=\"3.4e+38\" z=\"0\" rx=\"-0\" ry=\"90\" rz=\"0\" />\n"
+            "  <instance id=\"2\" x=\"1e-07\" y=\"1e+06\" z=\"0\" rx=\"-0\" ry=\"90\" rz=\"0\" />\n"
             "  <instance id=\"3\" locked=\"true\" state=\"2\" locks=\"1\" />\n"
             "  <instance id=\"4\" />\n"
             "  <lifes>2</lifes>\n"
@@ -98,4 +100,34 @@ TEST_F(SaveFileTest, ObjectsShownBeforeTheManagerWakesUpRegisterWithIt) {
 }
 
 }  // namespace
+// A pose the reader would refuse is never written: the object goes back where it was first
+// shown (or, when that too is out, to the nearest place allowed), and the file continues.
+TEST_F(SaveFileTest, APoseTheReaderWouldRefuseIsSavedAsOneItTakes) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  auto house = [](Scene& s, testing_support::Gameplay& g) {
+    g.controller->GetComponent<game::SaveGameManager>()->houseArea = game::SaveArea{{-10, -10, -10}, {10, 10, 10}};
+    Saveable(s, "Fallen", 1, ObjectType::item, {1, 1, 1});
+    Saveable(s, "Poisoned", 2, ObjectType::item, {2, 1, 2});
+    Saveable(s, "BornOutside", 3, ObjectType::item, {50, 1, 0});
+  };
+  Level level = Play(house);
+  Find("Fallen")->transform().SetPosition({0, -500, 0});
+  Find("Poisoned")->transform().SetPosition({nan, 1, inf});
+  Find("Poisoned")->transform().SetEulerAngles({0, nan, 0});
+  Find("BornOutside")->transform().SetPosition({60, 1, 0});
+  level.save->Save();
+  const std::string text = ReadText(SavePath());
+  EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+  EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+  EXPECT_TRUE(LoggedContaining("Fallen: its pose cannot be saved (at 0, -500, 0); saved where it was first shown",
+                               LogLevel::Warning));
+
+  CurrentLog().ClearCapture();
+  Continue(house);
+  EXPECT_TRUE(Logged("GameLoaded!"));
+  EXPECT_EQ(Find("Fallen")->transform().position(), Vector3(1, 1, 1));
+  EXPECT_EQ(Find("Poisoned")->transform().position(), Vector3(2, 1, 2));
+  EXPECT_EQ(Find("BornOutside")->transform().position(), Vector3(10, 1, 0));
+}
+
 }  // namespace save_tests

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -103,6 +104,34 @@ TEST_F(AnalyticsTest, BadPushJsonIsLoggedAndDeliversNothing) {
   engine->RunSeconds(2);
 }
 
+// Members of the wrong type and keys no message can carry are skipped, each with a warning;
+// the rest of the message arrives.
+TEST_F(AnalyticsTest, PushMembersOfTheWrongTypeAndBadKeysAreSkippedWithAWarning) {
+  const std::string longKey(1025, 'k');
+  EXPECT_EQ(analytics.DeliverPushJson(R"({"from": 7, "link": "ok", "message_id": null,
+      "notification": {"title": ["T"], "body": "B"},
+      "data": {"kept": "1", "count": 3, "nested": {"a": 1}, "flag": true, "nul\u0000key": "x", "": "e", ")" +
+                                      longKey + R"(": "y"}})"),
+            1);
+  std::vector<PushMessage> received;
+  Connection connection = analytics.OnMessageReceived([&](const PushMessage& m) { received.push_back(m); });
+  engine->RunSeconds(1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].from, "");
+  EXPECT_EQ(received[0].link, "ok");
+  EXPECT_EQ(received[0].notification->title, "");
+  EXPECT_EQ(received[0].notification->body, "B");
+  EXPECT_EQ(received[0].data, (std::vector<std::pair<std::string, std::string>>{{"kept", "1"}, {"count", "3"}}));
+  for (const char* warning :
+       {"push message 1: \"from\" should be a string; skipped", "push message 1: \"message_id\" should be a string; skipped",
+        "push message 1: \"title\" should be a string; skipped", "push message 1: data \"nested\" should be a string; skipped",
+        "push message 1: data \"flag\" should be a string; skipped",
+        "push message 1: a data key of 7 bytes is not one a message can carry; skipped",
+        "push message 1: a data key of 0 bytes is not one a message can carry; skipped",
+        "push message 1: a data key of 1025 bytes is not one a message can carry; skipped"})
+    EXPECT_TRUE(Logged(warning)) << warning;
+}
+
 TEST_F(AnalyticsTest, PushFileIsReadWhenTheFirstHandlerListens) {
   std::string path = testing::TempDir() + "/push-" + std::to_string(getpid()) + ".json";
   std::ofstream(path) << R"({"from": "file", "bogus": true})";
@@ -118,7 +147,15 @@ TEST_F(AnalyticsTest, PushFileIsReadWhenTheFirstHandlerListens) {
   SdkSystem& other = fresh.System<SdkSystem>();
   other.options().pushFile = "/nonexistent/push.json";
   Connection missing = other.analytics().OnMessageReceived([](const PushMessage&) {});
-  EXPECT_TRUE(Logged("cannot read the push file /nonexistent/push.json"));
+  EXPECT_TRUE(Logged("cannot read the push file /nonexistent/push.json: not a regular file of at most 1 MiB"));
+  // A FIFO in its place would block the game; it is refused before it is opened.
+  std::string fifo = testing::TempDir() + "/push-fifo-" + std::to_string(getpid());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  platform::Engine third(engine->options());
+  third.System<SdkSystem>().options().pushFile = fifo;
+  Connection blocked = third.System<SdkSystem>().analytics().OnMessageReceived([](const PushMessage&) {});
+  EXPECT_TRUE(Logged("cannot read the push file " + fifo + ": not a regular file of at most 1 MiB"));
+  std::filesystem::remove(fifo);
 }
 
 TEST_F(AnalyticsTest, TokenComesOnceAHandlerListensUnlessRegistrationAtStartIsOff) {

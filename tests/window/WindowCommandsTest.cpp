@@ -31,7 +31,7 @@ TEST_F(WindowTest, ScreenshotCommandWritesThePicture) {
   EXPECT_EQ(RunScript(*engine, "screenshot /no/such/folder/shot.png\n", err), 1);
   EXPECT_NE(err.find("line 1: screenshot failed"), std::string::npos) << err;
   EXPECT_EQ(RunScript(*engine, "quality 4\n", err), 2);
-  EXPECT_NE(err.find("quality needs a level from 0 to 3"), std::string::npos) << err;
+  EXPECT_NE(err.find("line 1: malformed: expected a whole number from 0 to 3, got \"4\""), std::string::npos) << err;
 }
 
 class HeadlessCommandsTest : public testing_support::EngineTest {};
