@@ -56,6 +56,24 @@ void BM_FrameResuming10000Waits(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameResuming10000Waits)->Unit(benchmark::kMillisecond);
 
+// Leaving a scene of 10,000 root objects, each with a child, for an empty one.
+void BM_UnloadOf10000Roots(benchmark::State& state) {
+  Engine engine(QuietOptions());
+  engine.scenes().Register("Bench", [](Scene& s) {
+    for (int i = 0; i < 10000; ++i) s.CreateObject("c", s.CreateObject("o" + std::to_string(i))).AddComponent<Idle>();
+  });
+  engine.scenes().Register("Empty", [](Scene&) {});
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine.scenes().LoadScene("Bench");
+    engine.Frame();
+    engine.scenes().LoadScene("Empty");
+    state.ResumeTiming();
+    engine.Frame();
+  }
+}
+BENCHMARK(BM_UnloadOf10000Roots)->Unit(benchmark::kMillisecond);
+
 void BM_PreferenceSet(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "nightsitter-bench-prefs";
   std::filesystem::remove_all(dir);

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/Time.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Physics.h"
@@ -14,6 +15,11 @@
 namespace game {
 
 using namespace platform;
+
+namespace {
+// How long the enemy stands at a door that padlocks keep shut before it gives up what lies behind.
+constexpr float kGiveUpAtShutDoor = 4.0f;
+}  // namespace
 
 void Enemy::Awake() {
   AS = GetComponent<AudioSource>();
@@ -147,8 +153,26 @@ void Enemy::DoorCheck() {
     if (door->locked) door->UnlockDoor();
     side->InteractWithDoor();
   }
-  if (NavMeshAgent* a = agent.Get(); a && a->enabled())
-    a->isStopped = door && door->state == 0 && HoldAtShutDoor(*a, direction);
+  NavMeshAgent* a = agent.Get();
+  if (!a || !a->enabled()) return;
+  a->isStopped = door && door->state == 0 && HoldAtShutDoor(*a, direction);
+  WaitAtShutDoor(a->isStopped);
+}
+
+void Enemy::WaitAtShutDoor(bool held) {
+  heldAtDoorFor_ = held ? heldAtDoorFor_ + Time::deltaTime() : 0;
+  if (heldAtDoorFor_ < kGiveUpAtShutDoor || seePlayer) return;
+  heldAtDoorFor_ = 0;
+  GiveUpTarget();
+}
+
+void Enemy::GiveUpTarget() {
+  Debug::Log("Enemy gives up a target behind a shut door");
+  lastSawPoint = Vector3::zero();
+  chasePlayer = false;
+  playerHidePlace = nullptr;
+  StopAllRoutines();
+  ResetSearchStates();
 }
 
 bool Enemy::HoldAtShutDoor(NavMeshAgent& a, const Vector3& rayDirection) {

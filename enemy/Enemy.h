@@ -91,6 +91,9 @@ class Enemy : public platform::Component {
   platform::Transform* CurrentWayPoint() const;
   bool WayPointsUsable();
   bool HoldAtShutDoor(platform::NavMeshAgent& a, const platform::Vector3& rayDirection);
+  // Counts the time spent held at a shut door; after a while the target behind it is dropped.
+  void WaitAtShutDoor(bool held);
+  void GiveUpTarget();
   void StartCatch(PlayerController& p);
   void TurnToStrike(PlayerController& p);
   void AttackHidePlace(PlayerController& p);
@@ -101,6 +104,7 @@ class Enemy : public platform::Component {
 
   std::mt19937 random_{20261224u};
   platform::RoutineId wayPointWait_, lookAroundWait_;
+  float heldAtDoorFor_ = 0;
   bool warnedWayPoints_ = false;
   bool warnedFootSteps_ = false;
 };

@@ -131,6 +131,8 @@ Routine Enemy::HidePlaceWait() {
   }
   EnableAgent();
   playerHidePlace = nullptr;
+  // The player slipped out unseen: nothing is left to search here, so back to the patrol.
+  ResetSearchStates();
 }
 
 }  // namespace game

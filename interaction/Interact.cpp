@@ -1,5 +1,6 @@
 #include "interaction/Interact.h"
 
+#include "care/BabyBehaviour.h"
 #include "gamecontrol/GameControll.h"
 #include "gamecontrol/SceneRefs.h"
 #include "interaction/ArrowOn.h"
@@ -36,6 +37,13 @@ void SetDropButtonShown(Inventory& hand, bool shown) {
 
 void SetControllerDropButton(bool shown) {
   if (GameControll* controller = GameControll::instance.Get()) SetShown(controller->dropBtn, shown);
+}
+
+// The put-down button is for the baby, in a place where it can be put down.
+bool CarryingBabyInAPlace(const Inventory& hand) {
+  GameObject* held = hand.CurrentItem.Get();
+  BabyBehaviour* baby = held ? held->GetComponent<BabyBehaviour>() : nullptr;
+  return baby && baby->babyIsSitting;
 }
 
 void ShowInfoBar(bool shown, const std::string& text) {
@@ -80,7 +88,7 @@ void Interact::Update() {
     ShowNothingInView(*hand);
     return;
   }
-  ShowPrompts(*hand, info->itemName);
+  ShowPrompts(*hand, *seen, info->itemName);
   if (Input::GetButtonDown("Interact")) InteractWith(*hand, *seen, *info);
 }
 
@@ -93,21 +101,38 @@ void Interact::ShowNothingInView(Inventory& hand) {
   if (GameControll* controller = GameControll::instance.Get()) controller->thingPutIn = false;
 }
 
-void Interact::ShowPrompts(Inventory& hand, const std::string& name) {
+void Interact::ShowPrompts(Inventory& hand, GameObject& seen, const std::string& name) {
   if (IsPutDownPlace(name)) {
     SetShown(interactButton, false);
-    SetControllerDropButton(true);
+    SetControllerDropButton(CarryingBabyInAPlace(hand));
   } else if (hand.CurrentItemID == -1) {
     SetShown(interactButton, true);
     SetControllerDropButton(false);
+  } else if (UsedWhileCarrying(name)) {
+    SetShown(interactButton, true);
+    SetDropButtonShown(hand, false);
+    SetControllerDropButton(false);
   } else {
-    bool useButton = UsedWhileCarrying(name);
-    SetShown(interactButton, useButton);
-    SetDropButtonShown(hand, !useButton);
-    SetControllerDropButton(!useButton);
+    // Touch players have only the buttons: the hand shows wherever Interact would do something.
+    SetShown(interactButton, UsableWhileCarrying(hand, seen, name));
+    SetDropButtonShown(hand, true);
+    SetControllerDropButton(false);
   }
   SetShown(InteractBar, true);
   if (Text* bar = barTxt.Get()) bar->text = name;
+}
+
+bool Interact::UsableWhileCarrying(Inventory& hand, GameObject& seen, const std::string& name) const {
+  if (seen.GetComponent<InteractCallEvent>()) return name != "Book";
+  if (seen.GetComponent<Item>()) return false;
+  if (Lock* lock = seen.GetComponent<Lock>()) return hand.CurrentItemID == lock->needItem && !lock->isOpen;
+  if (seen.GetComponent<DoorSiders>()) return true;
+  if (ItemHolder* holder = seen.GetComponent<ItemHolder>()) {
+    GameObject* carried = hand.CurrentItem.Get();
+    Item* carriedItem = carried ? carried->GetComponent<Item>() : nullptr;
+    return hand.CurrentItemID == holder->needItem && !(carriedItem && carriedItem->PlacedOnSpot);
+  }
+  return false;
 }
 
 void Interact::InteractWith(Inventory& hand, GameObject& seen, const ItemInfo& info) {

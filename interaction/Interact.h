@@ -38,7 +38,9 @@ class Interact : public platform::Component {
   // nothing (warned once per object).
   platform::GameObject* ObjectInView(ItemInfo*& info);
   void ShowNothingInView(Inventory& hand);
-  void ShowPrompts(Inventory& hand, const std::string& name);
+  void ShowPrompts(Inventory& hand, platform::GameObject& seen, const std::string& name);
+  // Whether Interact does something with `seen` while the hand holds an item.
+  bool UsableWhileCarrying(Inventory& hand, platform::GameObject& seen, const std::string& name) const;
   void InteractWith(Inventory& hand, platform::GameObject& seen, const ItemInfo& info);
   void ShowClue(const ItemInfo& info);
   void PickUp(Inventory& hand, platform::GameObject& seen);

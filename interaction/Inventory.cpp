@@ -48,6 +48,13 @@ bool FollowsATaskWithoutVanish(const GameControll& controller) {
   const Tasks* previous = controller.Levelmanger.Find(controller.levelNumber, controller.currentTask - 1);
   return previous && !previous->babyVanish;
 }
+
+bool IsCareItem(const GameObject& object) { return object.name == "feeder" || object.name == "Nappy"; }
+
+bool CurrentTaskIs(const GameControll& controller, TaskState kind) {
+  const Tasks* task = controller.CurrentTask();
+  return task && task->taskState == kind;
+}
 }  // namespace
 
 void Inventory::Awake() {
@@ -136,6 +143,12 @@ void Inventory::Throw(GameObject& object) {
 }
 
 void Inventory::LateUpdate() {
+  GameObject* held = CurrentItem.Get();
+  if (!held) return;
+  if (!held->activeSelf()) {
+    LetGoOfHidden(*held);
+    return;
+  }
   KeepHeldClearOfWalls();
 }
 
@@ -148,7 +161,38 @@ void Inventory::KeepHeldClearOfWalls() {
   KeepClearOfWalls(*held, view->transform().position(), solid);
 }
 
+void Inventory::LetGoOfHidden(GameObject& held) {
+  held.layer = itemLayerID;
+  held.transform().SetParent(nullptr);
+  CurrentItemID = -1;
+  CurrentItem = nullptr;
+  SetDropIcon(DropButton, false);
+  if (GameControll* controller = GameControll::instance.Get()) SetShown(controller->dropBtn, false);
+  Debug::Log(held.name + " was hidden and left the hand");
+}
+
 void Inventory::DropItem() { DropingItems(); }
+
+bool Inventory::BabyTakes(const GameObject& careItem) const {
+  GameControll* controller = GameControll::instance.Get();
+  BabyBehaviour* baby = controller ? controller->BabyObj.Get() : nullptr;
+  if (!baby) return false;
+  // Out of turn the baby would be fed or changed for nothing and never want it again, and the
+  // item would be gone: it is simply thrown instead.
+  if (careItem.name == "feeder")
+    return baby->hunger == HungerState::isbabyhungry && CurrentTaskIs(*controller, TaskState::feed);
+  return baby->clean == CleanState::isbabydirty && CurrentTaskIs(*controller, TaskState::clean);
+}
+
+void Inventory::UseOnBaby(GameObject& careItem) {
+  careItem.SetActive(false);
+  BabyBehaviour& baby = *GameControll::instance->BabyObj;
+  if (careItem.name == "feeder")
+    baby.Feeder();
+  else
+    baby.Nanppy();
+  Debug::Log(careItem.name);
+}
 
 void Inventory::DropingItems() {
   GameObject* held = CurrentItem.Get();
@@ -160,22 +204,12 @@ void Inventory::DropingItems() {
   SetKinematic(*held, false);
 
   GameControll* controller = GameControll::instance.Get();
-  if (held->GetComponent<BabyBehaviour>()) {
+  if (held->GetComponent<BabyBehaviour>())
     DropBaby(*held);
-  } else if (held->name == "feeder" || held->name == "Nappy") {
-    held->SetActive(false);
+  else if (IsCareItem(*held) && BabyTakes(*held))
+    UseOnBaby(*held);
+  else
     Throw(*held);
-    BabyBehaviour* babyState = controller ? controller->BabyObj.Get() : nullptr;
-    if (babyState) {
-      if (held->name == "feeder")
-        babyState->Feeder();
-      else
-        babyState->Nanppy();
-    }
-    Debug::Log(held->name);
-  } else {
-    Throw(*held);
-  }
 
   SetDropIcon(DropButton, false);
   if (controller) SetShown(controller->dropBtn, false);

@@ -32,7 +32,7 @@ class Inventory : public platform::Component {
   platform::Ref<platform::GameObject> nappy;  // shown on the changing table
 
   void Awake() override;
-  // Keeps what is carried on the near side of walls.
+  // Keeps what is carried on the near side of walls, and lets go of it when it is hidden.
   void LateUpdate() override;
 
   // Pick up; ignored while something is held.
@@ -51,9 +51,14 @@ class Inventory : public platform::Component {
   void GuidedTurn(platform::Ref<platform::Transform>& guide, bool worldRotation);
   void PickUpBaby(BabyBehaviour& baby, GameControll* controller);
   void DropBaby(platform::GameObject& baby);
+  // Whether the baby takes the dropped bottle or nappy: only then is it used up.
+  bool BabyTakes(const platform::GameObject& careItem) const;
+  void UseOnBaby(platform::GameObject& careItem);
   // A toss along the camera's forward at the same speed whatever the mass.
   void Throw(platform::GameObject& object);
   void KeepHeldClearOfWalls();
+  // Empties the hand of an object that something else hid.
+  void LetGoOfHidden(platform::GameObject& held);
 };
 
 }  // namespace game

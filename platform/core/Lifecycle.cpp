@@ -122,7 +122,7 @@ void Lifecycle::DestroyComponent(Component& c) {
   std::erase_if(object.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
-void Lifecycle::DestroyTree(GameObject& root) {
+std::vector<Ref<GameObject>> Lifecycle::RetireTree(GameObject& root) {
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
   std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
@@ -145,13 +145,28 @@ void Lifecycle::DestroyTree(GameObject& root) {
     if (c.awakened_ && &c != &c.gameObject().transform()) Guard(c, &Component::OnDestroy);
     scheduler.ForgetOwner(&c);
   });
+  return refs;
+}
+
+void Lifecycle::Release(const std::vector<Ref<GameObject>>& tree) {
   // Children first, so no transform outlives its parent's bookkeeping.
-  for (auto it = refs.rbegin(); it != refs.rend(); ++it)
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it)
     if (GameObject* o = it->Get()) {
       Scene& scene = *o->scene_;
       std::unique_ptr<GameObject> owned = scene.Release(*o);
       owned.reset();
     }
+}
+
+void Lifecycle::DestroyTree(GameObject& root) { Release(RetireTree(root)); }
+
+void Lifecycle::DestroyTrees(const std::vector<GameObject*>& roots) {
+  std::vector<Ref<GameObject>> live(roots.begin(), roots.end());
+  std::vector<std::vector<Ref<GameObject>>> trees;
+  trees.reserve(live.size());
+  for (Ref<GameObject>& root : live)
+    if (GameObject* o = root.Get()) trees.push_back(RetireTree(*o));
+  for (auto it = trees.rbegin(); it != trees.rend(); ++it) Release(*it);
 }
 
 Lifecycle::DeferScope::DeferScope(Scene& scene) : scene_(scene), firstObject_(scene.objects_.size()) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 namespace platform {
 
 class Component;
@@ -22,6 +24,9 @@ class Lifecycle {
   static void RefreshActive(GameObject& object);
   // OnDisable and OnDestroy for the whole tree, then removes it from its scene.
   static void DestroyTree(GameObject& root);
+  // The same for many trees (a scene's roots): the hooks run tree by tree in the given order,
+  // then the objects go, last tree first, so each leaves from the end of its scene's lists.
+  static void DestroyTrees(const std::vector<GameObject*>& roots);
   static void DestroyComponent(Component& component);
   // Wakes a component added to a live object.
   static void WakeComponent(Component& component);
@@ -46,6 +51,9 @@ class Lifecycle {
 
  private:
   static void CollectTree(GameObject& root, std::vector<GameObject*>& out);
+  // The hooks of DestroyTree; returns the tree, parents first, for Release.
+  static std::vector<Ref<GameObject>> RetireTree(GameObject& root);
+  static void Release(const std::vector<Ref<GameObject>>& tree);
   static bool Live(const GameObject& object);
 };
 

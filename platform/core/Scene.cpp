@@ -44,7 +44,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 
 void Scene::AddRoot(Transform& t) { roots_.push_back(&t); }
 
-void Scene::RemoveRoot(Transform& t) { std::erase(roots_, &t); }
+void Scene::RemoveRoot(Transform& t) { EraseLastOf(roots_, &t); }
 
 std::vector<GameObject*> Scene::ObjectsInHierarchyOrder() const {
   std::vector<GameObject*> out;

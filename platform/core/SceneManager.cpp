@@ -128,10 +128,10 @@ bool SceneManager::BuildNextStep(PendingLoad& load) {
 
 void SceneManager::Unload(std::unique_ptr<Scene>& scene) {
   for (EngineSystem* system : engine_.systems()) Lifecycle::Guard([&] { system->OnSceneUnloading(*scene); });
-  std::vector<Ref<GameObject>> roots;
-  for (Transform* root : scene->roots()) roots.emplace_back(&root->gameObject());
-  for (Ref<GameObject>& root : roots)
-    if (GameObject* o = root.Get()) Lifecycle::DestroyTree(*o);
+  std::vector<GameObject*> roots;
+  roots.reserve(scene->roots().size());
+  for (Transform* root : scene->roots()) roots.push_back(&root->gameObject());
+  Lifecycle::DestroyTrees(roots);
   scene.reset();
 }
 

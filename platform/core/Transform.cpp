@@ -163,7 +163,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 void Transform::DetachFromParent() {
   if (parent_) {
-    std::erase(parent_->children_, this);
+    EraseLastOf(parent_->children_, this);
     parent_ = nullptr;
   } else {
     gameObject().scene_->RemoveRoot(*this);

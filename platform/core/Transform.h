@@ -83,6 +83,18 @@ class Transform : public Component {
   uint64_t stamp_ = 0;
 };
 
+// Removes the last occurrence of `item` from a list of roots or children. Objects mostly leave
+// in the reverse order they came (a tree is freed children first, a scene last root first), so
+// the search from the back ends at once and nothing behind the item moves.
+template <class T>
+void EraseLastOf(std::vector<T*>& list, const T* item) {
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i] == item) {
+      list.erase(list.begin() + std::ptrdiff_t(i));
+      return;
+    }
+}
+
 }  // namespace platform
 
 #include "platform/core/GameObject.h"

@@ -4,6 +4,10 @@ namespace platform {
 
 ColliderGeometry BoxCollider::Geometry() {
   size = {CheckedSize(size.x, "size.x"), CheckedSize(size.y, "size.y"), CheckedSize(size.z, "size.z")};
+  return Fields();
+}
+
+ColliderGeometry BoxCollider::Fields() const {
   ColliderGeometry g;
   g.kind = ColliderGeometry::Kind::Box;
   g.center = center;

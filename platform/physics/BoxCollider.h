@@ -8,6 +8,7 @@ class BoxCollider : public Collider {
   Vector3 size = Vector3::one();
 
   ColliderGeometry Geometry() override;
+  ColliderGeometry Fields() const override;
 };
 
 }  // namespace platform

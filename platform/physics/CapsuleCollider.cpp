@@ -12,6 +12,10 @@ ColliderGeometry CapsuleCollider::Geometry() {
                       " is not 0, 1 or 2; using 1 (Y)");
     direction = 1;
   }
+  return Fields();
+}
+
+ColliderGeometry CapsuleCollider::Fields() const {
   ColliderGeometry g;
   g.kind = ColliderGeometry::Kind::Capsule;
   g.center = center;

@@ -10,6 +10,7 @@ class CapsuleCollider : public Collider {
   int direction = 1;    // 0 = X, 1 = Y, 2 = Z
 
   ColliderGeometry Geometry() override;
+  ColliderGeometry Fields() const override;
 };
 
 }  // namespace platform

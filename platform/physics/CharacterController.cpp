@@ -10,6 +10,10 @@ namespace platform {
 ColliderGeometry CharacterController::Geometry() {
   radius = CheckedSize(radius, "radius");
   height = CheckedSize(height, "height");
+  return Fields();
+}
+
+ColliderGeometry CharacterController::Fields() const {
   ColliderGeometry g;
   g.kind = ColliderGeometry::Kind::Capsule;
   g.center = center;

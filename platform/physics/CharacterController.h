@@ -31,6 +31,7 @@ class CharacterController : public Collider {
   CollisionFlags collisionFlags() const { return flags_; }
 
   ColliderGeometry Geometry() override;
+  ColliderGeometry Fields() const override;
   void OnEnable() override;
 
  private:

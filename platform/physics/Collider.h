@@ -39,6 +39,9 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   // The shape with its sizes checked: a negative or zero size is clamped, with a warning.
   virtual ColliderGeometry Geometry() = 0;
+  // The shape's fields as they stand, unchecked: cheap enough to compare at every step, so the
+  // shape is checked and rebuilt only when they change.
+  virtual ColliderGeometry Fields() const = 0;
   // The surface as world-space triangles (three vertices each): navigation baking and the
   // debug view use it.
   void AppendTriangles(std::vector<Vector3>& out);

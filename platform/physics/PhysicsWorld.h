@@ -33,6 +33,7 @@ struct ColliderEntry {
   CharacterController* mover = nullptr;  // set for the capsule mover
   uint64_t serial = 0;
   bool built = false;
+  ColliderGeometry fields;    // the collider's own fields at the last check
   ColliderGeometry geometry;  // as built, scale applied
   Vector3 scale;
   std::unique_ptr<btCollisionShape> shape;

@@ -114,8 +114,14 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e, bool topologyChanged) {
     attached = body && body->world_ == this ? body : nullptr;
   }
   bool trigger = !e.mover && c.isTrigger;
-  Vector3 scale = moved || !e.built ? t.lossyScale() : e.scale;
-  ColliderGeometry geometry = ScaledGeometry(c.Geometry(), scale);
+  ColliderGeometry fields = c.Fields();
+  Vector3 scale = e.scale;
+  ColliderGeometry geometry = e.geometry;
+  if (moved || !e.built || !(fields == e.fields)) {
+    scale = t.lossyScale();
+    geometry = ScaledGeometry(c.Geometry(), scale);
+    e.fields = c.Fields();  // as clamped by the check
+  }
   int layer = c.gameObject().layer;
   bool placed = e.body || (e.object && e.object->getBroadphaseHandle());
 

@@ -4,6 +4,10 @@ namespace platform {
 
 ColliderGeometry SphereCollider::Geometry() {
   radius = CheckedSize(radius, "radius");
+  return Fields();
+}
+
+ColliderGeometry SphereCollider::Fields() const {
   ColliderGeometry g;
   g.kind = ColliderGeometry::Kind::Sphere;
   g.center = center;

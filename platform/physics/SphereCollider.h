@@ -8,6 +8,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   ColliderGeometry Geometry() override;
+  ColliderGeometry Fields() const override;
 };
 
 }  // namespace platform

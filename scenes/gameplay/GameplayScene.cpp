@@ -4,6 +4,7 @@
 
 #include "care/BabyBehaviour.h"
 #include "gamecontrol/GameControll.h"
+#include "gamecontrol/PrefKeys.h"
 #include "interaction/Door.h"
 #include "interaction/Lock.h"
 #include "interaction/StaysInHouse.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Rigidbody.h"
@@ -34,6 +36,7 @@
 #include "scenes/gameplay/Hud.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/Levels.h"
+#include "scenes/gameplay/NightSpeech.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
@@ -101,6 +104,7 @@ void GuidesToTheBaby(GameObject& canvas, game::GameControll& controller, PlayerR
                                  Sprites::Icon(IconShape::ArrowUp, 64, Palette::kGlow));
   arrow.raycastTarget = false;
   PointTowards& point = arrow.gameObject().AddComponent<PointTowards>();
+  point.controller = controller;
   point.target = props.baby;
   point.view = rig.camera->transform();
   point.arrow = arrow.rectTransform();
@@ -122,6 +126,15 @@ void TaskAudio(GameObject& controllerObject, GameObject& canvas, game::GameContr
   again.onClick.Add(Ref<game::GameControll>(controller), &game::GameControll::PlayTaskSound);
   again.gameObject().SetActive(false);
   controller.TaskAudioBtn = again.gameObject();
+}
+
+// The night's own music (the drone) on the toolkit's music source, from the scene's first frame
+// when the music switch is on; the music level and switch act on it through the music bus.
+void PlayNightMusic(game::ToolKit_SoundManager& sound) {
+  AudioSource* music = sound.SoundManager_Music_AudioSource.Get();
+  if (!music) return;
+  music->SetClip(sound.SoundManager_GamePlayMusicClip);
+  music->playOnAwake = PlayerPrefs::GetInt(game::keys::kDBSetMusicOnOff) == 0;
 }
 
 // Everything physics moves (items, the baby, fallen padlocks) comes back if it is lost.
@@ -146,7 +159,7 @@ void BuildGameplay(Scene& scene) {
   house::Shell shell = house::BuildShell(scene);
   HouseDoors doors = BuildDoors(scene, shell);
   PlayerRig rig = BuildPlayerRig(scene, {-6.8f, 0.92f, 0}, 90);
-  game::toolkit::AddToolKit(scene);
+  PlayNightMusic(game::toolkit::AddToolKit(scene).soundManager);
 
   GameObject& controllerObject = scene.CreateObject("GameController");
   game::GameControll& controller = controllerObject.AddComponent<game::GameControll>();
@@ -191,13 +204,17 @@ void BuildGameplay(Scene& scene) {
   controller.Level5Door = doors.doors.at("ClosetDoor")->gameObject();
 
   Hud hud = BuildHud(scene, controller, rig);
-  hud.saveButton->GetComponent<Button>()->onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
+  Button& saveButton = *hud.saveButton->GetComponent<Button>();
+  saveButton.onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
+  save.saveButton = saveButton;
   if (BookReading* reading = props.book->GetComponent<BookReading>())
     reading->lookArea = scene.Find("HUD/ui/gameControllPanel/LookArea");
-  controller.cutscene = Cutscene(*hud.canvas);
-  GuidesToTheBaby(*hud.canvas, controller, rig, props);
-  TaskAudio(controllerObject, *hud.canvas, controller);
+  // Under the play interface, so the fades and panels drawn after it cover them.
+  controller.cutscene = Cutscene(*controller.ui);
+  GuidesToTheBaby(*controller.ui, controller, rig, props);
+  TaskAudio(controllerObject, *controller.ui, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
+  controllerObject.AddComponent<NightSpeech>().controller = controller;
   // The first night is for learning; from the second on, something walks the house.
   for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
   KeepMovablesInHouse(scene);

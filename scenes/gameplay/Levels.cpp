@@ -4,7 +4,6 @@
 
 #include "care/BabyDisappear.h"
 #include "gamecontrol/GameControll.h"
-#include "platform/audio/Speech.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -66,7 +65,6 @@ game::LevelData Level(Scene& scene, Props& props, int level, std::initializer_li
     task.babyVanish = entry.vanish;
     task.LightOn = entry.lightOn;
     task.DetectorOn = entry.detector;
-    task.audioclip = Speech::Clip(entry.words);
     task.glow = Glow(scene, props, entry.target, level, index++);
     data.tasks.push_back(task);
   }

@@ -7,6 +7,7 @@
 #include "care/TriggerEnter.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/PropParts.h"
 
@@ -37,13 +38,17 @@ Place BuildPlaceVolume(Scene& scene, PlaceKind kind, game::BabyBehaviour& baby, 
                                         : kind == PlaceKind::Crib ? &game::TriggerEnter::DropBabyOnCribCheck
                                                                   : &game::TriggerEnter::DropBabyOnChangingTableCheck;
   checks.trigger.Add(c, check);
-  checks.triggerExit.Add(c, check);
 
-  // What the ray sees as the place while the baby is carried.
+  // What the ray sees as the place while the baby is carried here.
   GameObject& marker = parts::Spot(scene, objects[k], centre, yaw);
   BoxCollider& markerBox = parts::Solid(marker, {0, markerSize.y * 0.5f, 0}, markerSize);
   markerBox.SetEnabled(false);
   parts::Interactable(marker, names[k]);
+  // Walking out with the baby takes the place away: from outside, a put-down would only drop it.
+  Ref<Collider> markerRef(markerBox);
+  checks.triggerExit.Add([markerRef] {
+    if (markerRef) markerRef->SetEnabled(false);
+  });
 
   GameObject& lay = parts::Spot(scene, std::string(objects[k]) + "LayAt", layAt, yaw);
   Ref<Transform>& slot = kind == PlaceKind::Chair  ? baby.chairTransform

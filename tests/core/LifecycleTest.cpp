@@ -160,6 +160,29 @@ TEST_F(LifecycleTest, MessagesReachTheObjectAndItsAncestors) {
   EXPECT_FALSE(scene.Find("page")->SendMessage("TurnPage", 1)) << "SendMessage stays on its object";
 }
 
+TEST_F(LifecycleTest, LeavingASceneRetiresItsObjectsInHierarchyOrderAndFreesThemAll) {
+  engine->scenes().Register("B", [](Scene&) {});
+  Scene& a = LoadScene("A", [](Scene& s) {
+    GameObject& first = s.CreateObject("first");
+    AddRecorder(first, "1");
+    AddRecorder(s.CreateObject("child", first), "1c");
+    AddRecorder(s.CreateObject("second"), "2");
+    GameObject& third = s.CreateObject("third");
+    AddRecorder(third, "3");
+    AddRecorder(s.CreateObject("child", third), "3c");
+  });
+  std::vector<Ref<GameObject>> objects;
+  for (GameObject* o : a.ObjectsInHierarchyOrder()) objects.emplace_back(o);
+  engine->Frame();
+  TakeCalls();
+  engine->scenes().LoadScene("B");
+  engine->Frame();  // the last frame of A, then the switch
+  std::erase_if(calls, [](const std::string& c) { return c.ends_with(".Update"); });
+  EXPECT_EQ(TakeCalls(), (Calls{"1.OnDisable", "1c.OnDisable", "1.OnDestroy", "1c.OnDestroy", "2.OnDisable",
+                                "2.OnDestroy", "3.OnDisable", "3c.OnDisable", "3.OnDestroy", "3c.OnDestroy"}));
+  for (const Ref<GameObject>& o : objects) EXPECT_FALSE(o);
+}
+
 TEST_F(LifecycleTest, PersistentObjectsSurviveASceneLoad) {
   engine->scenes().Register("B", [](Scene& s) { s.CreateObject("b"); });
   Scene& a = LoadScene("A", [](Scene& s) { AddRecorder(s.CreateObject("keeper"), "k"); });

@@ -54,7 +54,7 @@ TEST_F(DoorCheckTest, ItOpensAClosedOrKeyLockedDoorFromTheSideItComesFrom) {
 TEST_F(DoorCheckTest, APadlockedDoorStaysShutAndTheEnemyWaitsInFrontOfIt) {
   door->locksCount = 1;
   WalkThrough(-3, 3);
-  Run(4);
+  Run(3);
   EXPECT_EQ(door->state, 0);
   EXPECT_TRUE(InfoBarSays("Door is Locked!!"));
   EXPECT_LT(EnemyPosition().x, -0.3f) << "did not walk through the shut door";
@@ -63,6 +63,20 @@ TEST_F(DoorCheckTest, APadlockedDoorStaysShutAndTheEnemyWaitsInFrontOfIt) {
   // Sent the other way, it turns and goes.
   enemy->CallEnemy({-6, 0, 2});
   EXPECT_TRUE(RunUntil([&] { return enemy->searchState == 1; }, 5));
+}
+
+// Sent to a point behind a padlocked door, it waits at the door a few seconds, then gives the
+// point up and patrols on this side.
+TEST_F(DoorCheckTest, ATargetBehindAPadlockedDoorIsGivenUpAfterAFewSeconds) {
+  door->locksCount = 1;
+  PutEnemy({-3, 0, 0}, 90);
+  PatrolTo({-6, 0, 2});
+  enemy->CallEnemy({4, 0, 0});
+  Run(2.5);
+  ASSERT_FALSE(enemy->lastSawPoint.sqrMagnitude() < 1e-10f) << "still heading behind the door";
+  EXPECT_LT(EnemyPosition().x, -0.3f);
+  EXPECT_TRUE(RunUntil([&] { return Distance(EnemyPosition(), {-6, 0, 2}) < 1.0f; }, 8)) << "patrols on this side";
+  EXPECT_EQ(door->state, 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 class HidePlaceCheckTest : public EnemyHouse {};
 
-TEST_F(HidePlaceCheckTest, LeavingBeforeTheWaitEndsMakesItGiveUpAndResumeItsPatrol) {
+TEST_F(HidePlaceCheckTest, LeavingBeforeTheWaitEndsSendsItBackToItsPatrol) {
   Vector3 post(-4, 0, -0.5f);
   PutEnemy(post, 90);
   chest->Interact();
@@ -22,16 +22,13 @@ TEST_F(HidePlaceCheckTest, LeavingBeforeTheWaitEndsMakesItGiveUpAndResumeItsPatr
   EXPECT_EQ(enemy->catchPlayerState, 0);
   EXPECT_TRUE(Agent().enabled());
   EXPECT_FALSE(enemy->playerHidePlace);
-  EXPECT_EQ(enemy->searchState, 2) << "kept until the next reset";
+  EXPECT_EQ(enemy->searchState, 0) << "free to search and patrol again";
+  ASSERT_TRUE(RunUntil([&] { return Distance(EnemyPosition(), post) < 0.6f; }, 4)) << "back on its waypoint";
 
-  // Back in and told again at once: ignored until the waypoint wait resets the search.
+  // Back in and told again: it checks the chest again.
   chest->Interact();
   enemy->SendHidePlace();
-  Run(0.5);
-  EXPECT_EQ(enemy->searchState, 2);
-  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == 0; }, 4)) << "back on its waypoint, its wait ends";
-  EXPECT_LT(Distance(EnemyPosition(), post), 0.6f);
-  EXPECT_TRUE(RunUntil([&] { return enemy->searchState == 2; }, 6)) << "and then it checks the chest";
+  EXPECT_TRUE(RunUntil([&] { return enemy->searchState == 2; }, 6));
 }
 
 TEST_F(HidePlaceCheckTest, SeeingThePlayerLeaveTheHidingPlaceSetsItWalkingAfterThem) {

@@ -1,6 +1,7 @@
 #include "interaction/ArrowOn.h"
 #include "interaction/InteractCallEvent.h"
 #include "interaction/ItemHolder.h"
+#include "interaction/Lock.h"
 #include "InteractionRoom.h"
 
 using namespace platform;
@@ -28,12 +29,12 @@ TEST_F(InteractTest, PromptsFollowWhatIsInViewAndWhatIsCarried) {
     bool button, bar, dropObject, dropBtn;
   } cases[] = {
       {nullptr, false, false, false, false, false, false},
-      {&chair, false, false, false, true, false, true},
+      {&chair, false, false, false, true, false, false},
       {&cup, false, false, true, true, false, false},
       {&door, false, false, true, true, false, false},
       {nullptr, true, false, false, false, true, false},  // only the inventory's drop button stays
-      {&chair, true, false, false, true, false, true},
-      {&cup, true, false, false, true, true, true},
+      {&chair, true, false, false, true, false, false},  // the put-down button is for the baby
+      {&cup, true, false, false, true, true, false},
       {&door, true, true, true, true, false, false},
       {&stand, true, true, true, true, false, false},
   };
@@ -61,6 +62,62 @@ TEST_F(InteractTest, PromptsFollowWhatIsInViewAndWhatIsCarried) {
       EXPECT_EQ(InfoBarText(), "");
       EXPECT_FALSE(room.controller->thingPutIn);
     }
+  }
+}
+
+// "Put the baby down" is offered only with the baby in the arms, standing in a put-down place.
+TEST_F(InteractTest, PutTheBabyDownShowsOnlyWhileCarryingTheBabyInAPlace) {
+  GameObject& chair = Interactable("Chair", "Baby Chair", {-3, 1.6f, 3});
+  Hand().database->Items.push_back({"Baby", 2, {}, 0});
+  struct Case {
+    const char* label;
+    bool carryBaby, inPlace, shown;
+  } cases[] = {
+      {"empty hands in the place", false, true, false},
+      {"the baby, outside the place", true, false, false},
+      {"the baby, in the place", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (c.carryBaby && !Hand().CurrentItem) Hand().AddItem(2, *room.baby);
+    room.babyState->babyIsSitting = c.inPlace;
+    room.babyState->babyInChair = c.inPlace;
+    LookAt(chair);
+    EXPECT_EQ(Shown(room.controller->dropBtn), c.shown);
+    EXPECT_FALSE(Shown(room.interactButton));
+  }
+}
+
+// With full hands the hand button shows wherever Interact would do something: touch players
+// have nothing else to press.
+TEST_F(InteractTest, WhileCarryingTheHandButtonShowsWhereverInteractDoesSomething) {
+  constexpr int32_t kKey = 7;
+  GameObject& washing = Interactable("Washing", "Washing spot", {-3, 1.6f, 3});
+  washing.AddComponent<game::ItemHolder>().needItem = kKey;
+  GameObject& shelf = Interactable("Shelf", "Shelf", {3, 1.6f, 3});
+  shelf.AddComponent<game::ItemHolder>().needItem = 99;
+  game::Lock& padlock = MakePadlock("Padlock", nullptr, kKey, {-3, 1.6f, 6});
+  game::Lock& other = MakePadlock("OtherPadlock", nullptr, 99, {3, 1.6f, 6});
+  game::Lock& opened = MakePadlock("OpenPadlock", nullptr, kKey, {0, 1.6f, 8});
+  opened.isOpen = true;
+  GameObject& bed = Interactable("Bed", "Bed", {-6, 1.6f, 3});
+  bed.AddComponent<game::InteractCallEvent>();
+  GameObject& book = Interactable("BookObject", "Book", {6, 1.6f, 3});
+  book.AddComponent<game::InteractCallEvent>();
+  game::Item& cup = Pickable("Cup", 5, {0, 1.6f, 3});
+  struct Case {
+    GameObject* inView;
+    bool button;
+  } cases[] = {
+      {&washing, true}, {&shelf, false},          {&padlock.gameObject(), true}, {&other.gameObject(), false},
+      {&opened.gameObject(), false}, {&bed, true}, {&book, false},                {&cup.gameObject(), false},
+  };
+  Holding("Key", kKey);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inView->name);
+    LookAt(*c.inView);
+    EXPECT_EQ(Shown(room.interactButton), c.button);
+    EXPECT_TRUE(DropObjectShown()) << "dropping stays possible";
   }
 }
 

@@ -50,42 +50,97 @@ TEST_F(InventoryTest, RemoveDestroysTheHeldObjectAndEmptiesTheHand) {
   EXPECT_EQ(Hand().CurrentItemID, -1);
 }
 
-TEST_F(InventoryTest, DroppedItemsAreThrownForwardAndTheBottleAndNappyUsedUpWhateverTheBabysState) {
-  BuildRoom({TaskState::feed, TaskState::clean});
+// The bottle and the nappy are used up only on a baby that wants them now; otherwise they are
+// thrown like anything else and can be picked up again.
+TEST_F(InventoryTest, TheBottleAndNappyAreUsedUpOnlyWhenTheBabyTakesThem) {
   struct Case {
+    const char* label;
     const char* name;
+    TaskState task;
     game::HungerState hunger;
-    bool completes;  // the current task advances
-    bool hidden;
+    game::CleanState clean;
+    bool usedUp;
   } cases[] = {
-      {"feeder", game::HungerState::isbabyFeed, false, true},   // not hungry: used up for nothing
-      {"Nappy", game::HungerState::isbabyFeed, false, true},    // not dirty
-      {"feeder", game::HungerState::isbabyhungry, true, true},
-      {"Ball", game::HungerState::isbabyFeed, false, false},
+      {"bottle, hungry, feeding is the task", "feeder", TaskState::feed, game::HungerState::isbabyhungry,
+       game::CleanState::isbabypampered, true},
+      {"bottle, already fed", "feeder", TaskState::feed, game::HungerState::isbabyFeed, game::CleanState::isbabypampered,
+       false},
+      {"bottle, hungry but another task first", "feeder", TaskState::sit, game::HungerState::isbabyhungry,
+       game::CleanState::isbabypampered, false},
+      {"nappy, dirty, changing is the task", "Nappy", TaskState::clean, game::HungerState::isbabyFeed,
+       game::CleanState::isbabydirty, true},
+      {"nappy, clean baby", "Nappy", TaskState::clean, game::HungerState::isbabyFeed, game::CleanState::isbabypampered,
+       false},
+      {"anything else", "Ball", TaskState::feed, game::HungerState::isbabyhungry, game::CleanState::isbabydirty, false},
   };
   int32_t id = 10;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + (c.hunger == game::HungerState::isbabyhungry ? ", hungry" : ", fed"));
+    SCOPED_TRACE(c.label);
+    BuildRoom({c.task, TaskState::None});
     Baby().hunger = c.hunger;
+    Baby().clean = c.clean;
     CurrentLog().ClearCapture();
-    int taskBefore = room.controller->currentTask;
     game::Item& item = Holding(c.name, ++id);
     Vector3 before = item.transform().position();
     Hand().DropingItems();
-    EXPECT_EQ(item.gameObject().activeSelf(), !c.hidden);
-    EXPECT_EQ(room.controller->currentTask, taskBefore + (c.completes ? 1 : 0));
-    EXPECT_EQ(Logged("taskCompele0"), c.completes);
-    EXPECT_EQ(Logged(c.name), c.hidden) << "the bottle and the nappy are logged";
+    EXPECT_EQ(item.gameObject().activeSelf(), !c.usedUp);
+    EXPECT_EQ(room.controller->currentTask, c.usedUp ? 1 : 0);
     EXPECT_EQ(item.transform().parent(), nullptr);
     EXPECT_EQ(item.gameObject().layer, Hand().itemLayerID);
     EXPECT_FALSE(item.GetComponent<Rigidbody>()->isKinematic);
     EXPECT_FALSE(room.dropIcon->enabled());
     EXPECT_EQ(Hand().CurrentItem.Get(), nullptr);
+    if (c.usedUp) continue;
+    EXPECT_EQ(Baby().hunger, c.hunger) << "the baby's state is untouched";
+    EXPECT_EQ(Baby().clean, c.clean);
     engine->RunSeconds(0.2);
-    if (!c.hidden) {
-      EXPECT_GT(item.transform().position().z - before.z, 0.25f) << "thrown along the camera";
-    }
+    EXPECT_GT(item.transform().position().z - before.z, 0.25f) << "thrown along the camera";
+    Hand().AddItem(id, item.gameObject());
+    EXPECT_EQ(Hand().CurrentItem.Get(), &item.gameObject()) << "and can be picked up again";
   }
+}
+
+// Something hidden while in the hand (the baby's vanishing) leaves it: the drop button goes and a
+// later Drop does nothing with it.
+TEST_F(InventoryTest, AThingHiddenWhileCarriedLeavesTheHand) {
+  BuildRoom({TaskState::None});
+  game::Item& item = Holding("Toy", 12);
+  item.gameObject().SetActive(false);
+  engine->Frame();
+  EXPECT_EQ(Hand().CurrentItem.Get(), nullptr);
+  EXPECT_EQ(Hand().CurrentItemID, -1);
+  EXPECT_FALSE(room.dropIcon->enabled());
+  EXPECT_EQ(item.transform().parent(), nullptr);
+  Vector3 at = item.transform().position();
+  Hand().DropingItems();
+  EXPECT_FALSE(item.gameObject().activeSelf());
+  EXPECT_EQ(item.transform().position(), at);
+}
+
+// Picked up in the second between the feed and its vanishing, the baby stays in the arms.
+TEST_F(InventoryTest, TheBabyPickedUpRightAfterItsFeedStaysInTheHand) {
+  BuildRoom({TaskState::feed, TaskState::sleep}, [](Scene& s, testing_support::Gameplay& g) {
+    g.controller->Levelmanger.levelData[0].tasks[0].babyVanish = true;
+    GameObject& away = s.CreateObject("FarPlace");
+    away.transform().SetPosition({12, 0.3f, 0});
+    g.controller->babyPos = {away.transform()};
+  });
+  AddBabyRecord();
+  Baby().hunger = game::HungerState::isbabyhungry;
+  Holding("feeder", 11);
+  Hand().DropingItems();
+  ASSERT_EQ(room.controller->currentTask, 1) << "fed";
+  engine->RunSeconds(0.5);
+  PickUpBaby();
+  int hiddenFrames = 0;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    engine->Frame();
+    hiddenFrames += !room.baby->activeSelf();
+  }
+  EXPECT_EQ(hiddenFrames, 0) << "it never vanished";
+  EXPECT_EQ(Hand().CurrentItem.Get(), room.baby.Get());
+  EXPECT_TRUE(room.baby->GetComponent<Rigidbody>()->isKinematic) << "held, not falling";
+  EXPECT_LT(Vector3::Distance(room.baby->transform().position(), Hand().handsPos[0]->position()), 0.5f);
 }
 
 // A light key and a heavy bottle leave the hand at the same gentle speed along the view.

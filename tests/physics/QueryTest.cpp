@@ -99,6 +99,46 @@ TEST_F(QueryTest, RaysMeetTurnedBoxesOnTheirTurnedFaces) {
   EXPECT_NEAR(hit.normal.z, -std::sqrt(0.5f), 1e-3f);
 }
 
+TEST_F(QueryTest, AShapeChangedAfterItWasBuiltIsWhatTheNextRayMeets) {
+  // A unit box at z = 5 on a holder, and a ball of radius 0.5 at z = 5 beside it at x = 3; rays
+  // along +Z meet each at 4.5 until something changes.
+  struct Case {
+    const char* what;
+    float x;
+    std::function<void(Scene&)> change;
+    float distance;
+  };
+  auto box = [](Scene& s) { return s.Find("Holder/Box")->GetComponent<BoxCollider>(); };
+  const Case cases[] = {
+      {"box size", 0, [&](Scene& s) { box(s)->size = {1, 1, 3}; }, 3.5f},
+      {"box center", 0, [&](Scene& s) { box(s)->center = {0, 0, 1}; }, 5.5f},
+      {"holder scale", 0, [](Scene& s) { s.Find("Holder")->transform().SetLocalScale({1, 1, 2}); }, 4.0f},
+      {"ball radius", 3, [](Scene& s) { s.Find("Ball")->GetComponent<SphereCollider>()->radius = 1; }, 4.0f},
+      {"a size that needs a clamp", 3, [](Scene& s) { s.Find("Ball")->GetComponent<SphereCollider>()->radius = -2; },
+       4.999f},
+  };
+  for (const Case& c : cases) {
+    Scene& scene = LoadScene("Shapes", [](Scene& s) {
+      GameObject& holder = s.CreateObject("Holder");
+      holder.transform().SetPosition({0, 0, 5});
+      GameObject& child = s.CreateObject("Box", holder);
+      child.AddComponent<BoxCollider>();
+      GameObject& ball = s.CreateObject("Ball");
+      ball.transform().SetPosition({3, 0, 5});
+      ball.AddComponent<SphereCollider>().radius = 0.5f;
+    });
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({c.x, 0, 0}, {0, 0, 1}, hit)) << c.what;
+    ASSERT_NEAR(hit.distance, 4.5f, 1e-3f) << c.what;
+    c.change(scene);
+    for (int frame = 0; frame < 3; ++frame) {
+      engine->Frame();
+      ASSERT_TRUE(Physics::Raycast({c.x, 0, 0}, {0, 0, 1}, hit)) << c.what;
+      EXPECT_NEAR(hit.distance, c.distance, 2e-3f) << c.what << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(QueryTest, BadRaysHitNothing) {
   LoadScene("Corridor", Corridor);
   RaycastHit hit;
