@@ -121,7 +121,7 @@ void RegisterCoreCommands() {
     c.engine.input().SetAxis(line.args[0], c.ParseFloat(line, line.args[1]));
   });
   ScriptRunner::Register("key", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
-    c.engine.input().PressKey(line.args[0]);
+    c.input.PressKey(line.args[0]);
     c.Frames(1);
   });
   ScriptRunner::Register("pref", 3, 3, SetPref);

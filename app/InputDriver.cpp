@@ -18,6 +18,8 @@ void HeadlessInputDriver::PressButton(const std::string& button) { engine_.input
 
 void HeadlessInputDriver::HoldButton(const std::string& button, bool held) { engine_.input().SetButton(button, held); }
 
+void HeadlessInputDriver::PressKey(const std::string& key) { engine_.input().PressKey(key); }
+
 void HeadlessInputDriver::PointerMove(platform::Vector2 at) { engine_.input().SetPointerPosition(at); }
 
 void HeadlessInputDriver::PointerButton(bool down) { engine_.input().SetPointerButton(0, down); }

@@ -26,6 +26,8 @@ class InputDriver {
   // Puts BUTTON down for the coming frame only.
   virtual void PressButton(const std::string& button) = 0;
   virtual void HoldButton(const std::string& button, bool held) = 0;
+  // Puts the key of this name ("w", "up", "escape") down for the coming frame only.
+  virtual void PressKey(const std::string& key) = 0;
   // The primary pointer, in screen pixels from the bottom-left corner.
   virtual void PointerMove(platform::Vector2 at) = 0;
   virtual void PointerButton(bool down) = 0;
@@ -45,6 +47,7 @@ class HeadlessInputDriver : public InputDriver {
   float lookStep() const override { return 0; }
   void PressButton(const std::string& button) override;
   void HoldButton(const std::string& button, bool held) override;
+  void PressKey(const std::string& key) override;
   void PointerMove(platform::Vector2 at) override;
   void PointerButton(bool down) override;
   void ReleaseAll() override;

@@ -104,6 +104,8 @@ void RegisterCoreCommands();
 void RegisterUiCommands();
 // close_ad and push.
 void RegisterSdkCommands();
+// Closes the open full-screen ad through the ad service (headless, where no button is drawn).
+void CloseAdDirectly(ScriptContext& c, const ScriptLine& line);
 // place, teleport, aim, expect_near.
 void RegisterGameplayCommands();
 // walk_to, crouch_walk_to, look_at.

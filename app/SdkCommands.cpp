@@ -54,14 +54,16 @@ void ExpectEvent(ScriptContext& c, const ScriptLine& line) {
 }
 }  // namespace
 
+void CloseAdDirectly(ScriptContext& c, const ScriptLine& line) {
+  platform::sdk::AdMediation& ads = platform::sdk::Sdk().ads();
+  if (!ads.IsFullscreenOpen()) c.Expected(line, "a full-screen ad to close", "none open");
+  ads.CloseFullscreen();
+  c.Frames(1);
+}
+
 void RegisterSdkCommands() {
   ScriptRunner::Register("expect_event", 1, 2, ExpectEvent);
-  ScriptRunner::Register("close_ad", 0, 0, [](ScriptContext& c, const ScriptLine& line) {
-    platform::sdk::AdMediation& ads = platform::sdk::Sdk().ads();
-    if (!ads.IsFullscreenOpen()) c.Expected(line, "a full-screen ad to close", "none open");
-    ads.CloseFullscreen();
-    c.Frames(1);
-  });
+  ScriptRunner::Register("close_ad", 0, 0, CloseAdDirectly);
   ScriptRunner::Register("push", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     std::ifstream file(line.args[0]);
     if (!file) c.Malformed(line, "cannot read the push message file \"" + line.args[0] + "\"");

@@ -79,6 +79,17 @@ void SdlInputDriver::PressButton(const std::string& button) {
   releases_.push_back(key);
 }
 
+void SdlInputDriver::PressKey(const std::string& key) {
+  SDL_Keycode code = SDL_GetKeyFromName(key.c_str());
+  if (code == SDLK_UNKNOWN) {
+    // A name SDL does not know reaches the game as it is.
+    engine_.input().PressKey(key);
+    return;
+  }
+  Key(code, true);
+  releases_.push_back(code);
+}
+
 void SdlInputDriver::HoldButton(const std::string& button, bool held) {
   int key = InputMapper::KeyFor(button);
   if (key == SDLK_UNKNOWN)

@@ -19,6 +19,7 @@ class SdlInputDriver : public InputDriver {
   float lookStep() const override;
   void PressButton(const std::string& button) override;
   void HoldButton(const std::string& button, bool held) override;
+  void PressKey(const std::string& key) override;
   void PointerMove(platform::Vector2 at) override;
   void PointerButton(bool down) override;
   void ReleaseAll() override;

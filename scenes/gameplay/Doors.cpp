@@ -95,6 +95,8 @@ game::Lock& Padlock(Scene& scene, Transform& leaf, game::Door& door, const std::
   Rigidbody& body = lock.AddComponent<Rigidbody>();
   body.isKinematic = true;
   body.mass = 0.4f;
+  // Part of the door for paths: it falls away when opened, and the mesh is baked once.
+  lock.AddComponent<NavMeshIgnore>();
   auto drop = std::make_shared<AnimationClip>("Unlock", WrapMode::Once);
   drop->SetCurve("Shackle", AnimatedProperty::LocalPositionY, AnimationCurve::Smooth({{0, 0.06f}, {0.3f, 0.09f}}));
   lock.AddComponent<Animation>().AddClip(drop);

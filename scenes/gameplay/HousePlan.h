@@ -15,7 +15,7 @@
 namespace scenes::house {
 
 inline constexpr float kCeiling = 2.6f;
-inline constexpr float kDoorWidth = 0.9f;
+inline constexpr float kDoorWidth = 1.0f;
 inline constexpr float kDoorHeight = 2.1f;
 inline constexpr float kWallThickness = 0.12f;
 // The outer walls' inner faces.
