@@ -10,7 +10,8 @@ RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObj
 const Canvas* Graphic::canvas() const { return RectTransform::PlacementOf(gameObject()).canvas; }
 
 bool Graphic::Hits(Vector2 screenPoint) const {
-  return raycastTarget && isActiveAndEnabled() && rectTransform().ScreenRect().Contains(screenPoint);
+  return raycastTarget && isActiveAndEnabled() &&
+         RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint);
 }
 
 }  // namespace platform

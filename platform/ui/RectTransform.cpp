@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -12,7 +13,19 @@ namespace {
 RectPlacement ScreenPlacement(const Canvas* canvas, float scale) {
   Vector2 screen = ScreenSize();
   Vector2 units = screen / scale;
-  return {screen * 0.5f, {scale, scale}, {-units.x * 0.5f, -units.y * 0.5f, units.x, units.y}, canvas};
+  return {screen * 0.5f, {scale, scale}, 0.0f, {-units.x * 0.5f, -units.y * 0.5f, units.x, units.y}, canvas};
+}
+
+Vector2 Rotated(Vector2 v, float degrees) {
+  if (degrees == 0.0f) return v;
+  float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+// The turn about z in (-180, 180]; interface elements turn only in the screen's plane.
+float TurnOf(const Transform& t) {
+  float z = t.localEulerAngles().z;
+  return z > 180.0f ? z - 360.0f : z;
 }
 
 RectPlacement Inside(const RectPlacement& parent, const RectTransform& rt) {
@@ -24,14 +37,35 @@ RectPlacement Inside(const RectPlacement& parent, const RectTransform& rt) {
   Vector2 pivotInParent = anchorLo + (anchorHi - anchorLo) * rt.pivot + rt.anchoredPosition;
   Vector3 s = rt.transform().localScale();
   RectPlacement out;
-  out.origin = parent.origin + parent.scale * pivotInParent;
+  out.origin = parent.ToScreen(pivotInParent);
   out.scale = parent.scale * Vector2(s.x, s.y);
+  out.rotation = parent.rotation + TurnOf(rt.transform());
   out.local = {-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
   out.canvas = parent.canvas;
   return out;
 }
 
 }  // namespace
+
+Vector2 RectPlacement::ToScreen(Vector2 localPoint) const { return origin + Rotated(scale * localPoint, rotation); }
+
+Vector2 RectPlacement::ToLocal(Vector2 screenPoint) const {
+  return Rotated(screenPoint - origin, -rotation) / scale;
+}
+
+ScreenQuad RectPlacement::Corners(const Rect& r) const {
+  return {ToScreen({r.x, r.y}), ToScreen({r.x + r.width, r.y}), ToScreen({r.x + r.width, r.y + r.height}),
+          ToScreen({r.x, r.y + r.height})};
+}
+
+Rect BoundsOf(const ScreenQuad& quad) {
+  Vector2 lo = quad[0], hi = quad[0];
+  for (const Vector2& p : quad) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 
 RectPlacement RectTransform::PlacementOf(const GameObject& object) {
   const Canvas* canvas = object.GetComponent<Canvas>();
@@ -46,12 +80,11 @@ RectPlacement RectTransform::Placement() const { return PlacementOf(gameObject()
 
 Rect RectTransform::rect() const { return Placement().local; }
 
-Rect RectTransform::ScreenRect() const {
+Rect RectTransform::ScreenRect() const { return BoundsOf(ScreenCorners()); }
+
+ScreenQuad RectTransform::ScreenCorners() const {
   RectPlacement p = Placement();
-  Vector2 a = p.origin + p.scale * Vector2(p.local.x, p.local.y);
-  Vector2 b = p.origin + p.scale * Vector2(p.local.x + p.local.width, p.local.y + p.local.height);
-  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  return {x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0};
+  return p.Corners(p.local);
 }
 
 void RectTransform::Stretch(float inset) {
@@ -72,12 +105,15 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 scree
                                         Vector2& localPoint) {
   RectPlacement p = rect.Placement();
   if (p.scale.x == 0.0f || p.scale.y == 0.0f) return false;
-  localPoint = (screenPoint - p.origin) / p.scale;
+  localPoint = p.ToLocal(screenPoint);
   return true;
 }
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
-  return rect.ScreenRect().Contains(screenPoint);
+  // In the rectangle's own units, so a turned element is hit where it is drawn.
+  RectPlacement p = rect.Placement();
+  if (p.scale.x == 0.0f || p.scale.y == 0.0f) return false;
+  return p.local.Contains(p.ToLocal(screenPoint));
 }
 
 }  // namespace RectTransformUtility

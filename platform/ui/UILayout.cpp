@@ -28,7 +28,7 @@ UIDrawItem ItemFor(const Graphic& graphic, const Selectable* selectable) {
   UIDrawItem item;
   item.object = &graphic.gameObject();
   RectPlacement placement = graphic.rectTransform().Placement();
-  item.rect = item.drawRect = graphic.rectTransform().ScreenRect();
+  Rect shown = placement.local;
   item.uv = {0.0f, 0.0f, 1.0f, 1.0f};
   item.color = graphic.color;
   if (selectable) {
@@ -37,7 +37,7 @@ UIDrawItem ItemFor(const Graphic& graphic, const Selectable* selectable) {
   }
   if (auto* image = dynamic_cast<const Image*>(&graphic)) {
     item.sprite = image->sprite;
-    image->FilledArea(item.rect, item.drawRect, item.uv);
+    image->FilledArea(placement.local, shown, item.uv);
   } else if (auto* text = dynamic_cast<const Text*>(&graphic)) {
     item.kind = UIDrawItem::Kind::Text;
     item.text = text->text;
@@ -47,6 +47,9 @@ UIDrawItem ItemFor(const Graphic& graphic, const Selectable* selectable) {
     item.wrap = text->wrap;
     item.lineSpacing = text->lineSpacing;
   }
+  item.rect = BoundsOf(placement.Corners(placement.local));
+  item.corners = placement.Corners(shown);
+  item.drawRect = BoundsOf(item.corners);
   return item;
 }
 

@@ -15,6 +15,11 @@ constexpr float kTextured = 0, kText = 1, kRounded = 2, kBoldText = 3;
 constexpr float kPlain = 0;  // of the solid program
 constexpr GLuint kSolid = 0;
 constexpr float kItalicLean = 0.2f;
+
+Painter2D::Corners CornersOf(const Rect& rc) {
+  return {Vector2(rc.x, rc.y), Vector2(rc.x + rc.width, rc.y), Vector2(rc.x + rc.width, rc.y + rc.height),
+          Vector2(rc.x, rc.y + rc.height)};
+}
 }  // namespace
 
 Painter2D::~Painter2D() {
@@ -79,10 +84,12 @@ void Painter2D::Quad(const float (&x)[4], const float (&y)[4], const float (&u)[
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({x[i], y[i], u[i], v[i], r, g, b, a, {shape[0], shape[1], shape[2], shape[3]}});
 }
 
-void Painter2D::Fill(const Rect& rc, const Color& c) {
+void Painter2D::Fill(const Rect& rc, const Color& c) { Fill(CornersOf(rc), c); }
+
+void Painter2D::Fill(const Corners& q, const Color& c) {
   if (c.a <= 0) return;
-  const float x[4] = {rc.x, rc.x + rc.width, rc.x + rc.width, rc.x};
-  const float y[4] = {rc.y, rc.y, rc.y + rc.height, rc.y + rc.height};
+  const float x[4] = {q[0].x, q[1].x, q[2].x, q[3].x};
+  const float y[4] = {q[0].y, q[1].y, q[2].y, q[3].y};
   const float zero[4] = {0, 0, 0, 0};
   Quad(x, y, zero, zero, c, {0, 0, 0, kPlain}, kSolid);
 }
@@ -98,11 +105,11 @@ void Painter2D::RoundedRect(const Rect& rc, float radius, const Color& c) {
   Quad(x, y, u, v, c, {hw, hh, radius, kRounded}, kSolid);
 }
 
-void Painter2D::Textured(const Rect& rc, const Rect& uv, GLuint texture, const Color& c) {
+void Painter2D::Textured(const Corners& q, const Rect& uv, GLuint texture, const Color& c) {
   if (c.a <= 0) return;
-  if (!texture) return Fill(rc, c);
-  const float x[4] = {rc.x, rc.x + rc.width, rc.x + rc.width, rc.x};
-  const float y[4] = {rc.y, rc.y, rc.y + rc.height, rc.y + rc.height};
+  if (!texture) return Fill(q, c);
+  const float x[4] = {q[0].x, q[1].x, q[2].x, q[3].x};
+  const float y[4] = {q[0].y, q[1].y, q[2].y, q[3].y};
   const float u[4] = {uv.x, uv.x + uv.width, uv.x + uv.width, uv.x};
   const float v[4] = {uv.y, uv.y, uv.y + uv.height, uv.y + uv.height};
   Quad(x, y, u, v, c, {0, 0, 0, kTextured}, texture);

@@ -2,6 +2,7 @@
 // Batched 2D drawing over the picture, in screen pixels with the origin at the bottom-left:
 // plain and rounded rectangles, textured quads and distance-field text. Quads are collected
 // and drawn in order, one draw call per change of texture.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,10 +28,13 @@ class Painter2D {
   void SetFontAtlas(int width, int height, const uint8_t* pixels);
 
   void Begin(int screenWidth, int screenHeight);
+  // Corners counter-clockwise from the lower-left of the (possibly turned) rectangle.
+  using Corners = std::array<Vector2, 4>;
   void Fill(const Rect& r, const Color& c);
+  void Fill(const Corners& corners, const Color& c);
   void RoundedRect(const Rect& r, float radius, const Color& c);
   // `uv`: 0..1 of `texture`, origin bottom-left.
-  void Textured(const Rect& r, const Rect& uv, GLuint texture, const Color& c);
+  void Textured(const Corners& corners, const Rect& uv, GLuint texture, const Color& c);
   // Glyphs from TextLayout; bold thickens, italic leans, and a soft dark edge keeps text
   // readable over the scene.
   void Text(const std::vector<GlyphQuad>& glyphs, const Color& c, bool bold = false, bool italic = false);

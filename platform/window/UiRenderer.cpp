@@ -70,10 +70,10 @@ void UiRenderer::Draw(const UILayout& layout, Painter2D& painter, const FontAtla
       if (item.kind == UIDrawItem::Kind::Image) {
         const Cached* cached = item.sprite ? TextureFor(item.sprite) : nullptr;
         if (cached && !cached->solid) {
-          painter.Textured(item.drawRect, item.uv, cached->texture, item.color);
+          painter.Textured(item.corners, item.uv, cached->texture, item.color);
         } else {
           const Color& c = cached ? cached->colour : Color::white();
-          painter.Fill(item.drawRect, {item.color.r * c.r, item.color.g * c.g, item.color.b * c.b, item.color.a * c.a});
+          painter.Fill(item.corners, {item.color.r * c.r, item.color.g * c.g, item.color.b * c.b, item.color.a * c.a});
         }
         continue;
       }

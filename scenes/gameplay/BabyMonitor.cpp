@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "gamecontrol/GameControll.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -39,6 +40,8 @@ void BabyMonitor::Update() {
 
 void PointTowards::LateUpdate() {
   GameObject* t = target.Get();
+  if (game::GameControll* c = controller.Get())
+    if (const game::Tasks* task = c->CurrentTask(); task && task->glow) t = task->glow.Get();
   if (!t || !view || !arrow) return;
   // The arrow's up points at the target: 0 degrees is straight ahead.
   arrow->transform().SetLocalEulerAngles({0, 0, -Bearing(*view, t->transform().position())});

@@ -1,7 +1,12 @@
 #pragma once
 // The detector: a baby monitor on the interface telling how far away the baby is and which way,
-// and the guide arrow (babyNavigation) that points at the baby from the player's view.
+// and the guide arrow (babyNavigation) that points from the player's view at what the current
+// task is about.
 #include "platform/core/Component.h"
+
+namespace game {
+class GameControll;
+}
 
 namespace platform {
 class RectTransform;
@@ -21,6 +26,8 @@ class BabyMonitor : public platform::Component {
 
 class PointTowards : public platform::Component {
  public:
+  // The current task's highlight is the way; without one, `target`.
+  platform::Ref<game::GameControll> controller;
   platform::Ref<platform::GameObject> target;
   platform::Ref<platform::Transform> view;
   platform::Ref<platform::RectTransform> arrow;

@@ -16,6 +16,7 @@
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "scenes/gameplay/DialCode.h"
+#include "scenes/gameplay/DialReadout.h"
 #include "scenes/gameplay/HousePlan.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/PlayerRig.h"
@@ -113,10 +114,13 @@ GameObject& Dial(Scene& scene, game::Door& closet) {
   root.transform().SetEulerAngles({0, -90, 0});
   GameObject& numbers = Models::Part(root, "Numbers", PrimitiveType::Cylinder, {0, 0, 0}, {0.16f, 0.02f, 0.16f},
                                      Material::Solid(Palette::kPastelCream, 0.3f), {90, 0, 0});
-  Models::Part(numbers, "Mark", PrimitiveType::Box, {0, -0.6f, 0.35f}, {0.12f, 0.3f, 0.3f}, Material::Solid(Palette::kDarkWood));
+  // On the face towards the hall, so a turn is seen.
+  Models::Part(numbers, "Mark", PrimitiveType::Box, {0, 1.1f, 0.3f}, {0.12f, 0.3f, 0.4f}, Material::Solid(Palette::kDarkWood));
   game::NumberLock& lock = root.AddComponent<game::NumberLock>();
   lock.numbers = numbers;
   Ref<game::NumberLock> dial(lock);
+  DialReadout& readout = root.AddComponent<DialReadout>();
+  readout.dial = lock;
   for (int dir : {1, -1}) {
     GameObject& button = scene.CreateObject(dir > 0 ? "DialUp" : "DialDown", root);
     button.transform().SetLocalPosition({dir * 0.16f, 0, -0.02f});
@@ -129,6 +133,7 @@ GameObject& Dial(Scene& scene, game::Door& closet) {
     else
       call.interactEvent.Add(dial, &game::NumberLock::onLess);
     Interactable(button, dir > 0 ? "Dial +" : "Dial -", "");
+    (dir > 0 ? readout.up : readout.down) = button.GetComponent<game::ItemInfo>();
   }
   DialCode& code = root.AddComponent<DialCode>();
   code.dial = lock;

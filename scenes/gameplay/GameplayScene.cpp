@@ -102,6 +102,7 @@ void GuidesToTheBaby(GameObject& canvas, game::GameControll& controller, PlayerR
                                  Sprites::Icon(IconShape::ArrowUp, 64, Palette::kGlow));
   arrow.raycastTarget = false;
   PointTowards& point = arrow.gameObject().AddComponent<PointTowards>();
+  point.controller = controller;
   point.target = props.baby;
   point.view = rig.camera->transform();
   point.arrow = arrow.rectTransform();
@@ -195,9 +196,10 @@ void BuildGameplay(Scene& scene) {
   hud.saveButton->GetComponent<Button>()->onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
   if (BookReading* reading = props.book->GetComponent<BookReading>())
     reading->lookArea = scene.Find("HUD/ui/gameControllPanel/LookArea");
-  controller.cutscene = Cutscene(*hud.canvas);
-  GuidesToTheBaby(*hud.canvas, controller, rig, props);
-  TaskAudio(controllerObject, *hud.canvas, controller);
+  // Under the play interface, so the fades and panels drawn after it cover them.
+  controller.cutscene = Cutscene(*controller.ui);
+  GuidesToTheBaby(*controller.ui, controller, rig, props);
+  TaskAudio(controllerObject, *controller.ui, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
   controllerObject.AddComponent<NightSpeech>().controller = controller;
   // The first night is for learning; from the second on, something walks the house.

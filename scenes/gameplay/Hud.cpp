@@ -10,6 +10,7 @@
 #include "interaction/Interact.h"
 #include "interaction/Inventory.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/BlockingPanel.h"
@@ -25,6 +26,7 @@
 #include "player/JoystickControll.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/PlayerRig.h"
+#include "scenes/gameplay/ShortNotice.h"
 #include "scenes/gameplay/ShownWith.h"
 #include "scenes/gameplay/ShowFor.h"
 
@@ -98,16 +100,21 @@ void AddPulse(Animation& animation, const char* name, float low, float high, flo
   animation.AddClip(clip);
 }
 
+// Action buttons: 110 units round, 130 apart, a label under each no wider than the gap between two
+// buttons, so no label reaches a neighbour; the lower row stands at 80.
+constexpr float kButtonSide = 110, kLabelWidth = 120, kLabelDrop = 28, kLowerRow = 80;
+constexpr float kUpperRow = kLowerRow + kButtonSide + kLabelDrop + 10;
+
 // A round button that holds a named input while pressed, with its icon and a label under it.
 GameObject& HoldButton(GameObject& parent, const std::string& name, const std::string& input, Vector2 position,
                        IconShape icon, const std::string& label) {
-  Image& image = UI::CreateImage(parent, name, UI::kBottomRight, {110, 110}, position,
+  Image& image = UI::CreateImage(parent, name, UI::kBottomRight, {kButtonSide, kButtonSide}, position,
                                  Sprites::Circle("hud-round", 128, {0.1f, 0.11f, 0.15f, 0.72f}));
   image.gameObject().AddComponent<VirtualButton>().buttonName = input;
   Image& symbol = UI::CreateImage(image.gameObject(), "Icon", UI::kCenter, {60, 60}, {}, Sprites::Icon(icon, 64, Color::white()));
   symbol.raycastTarget = false;
   if (!label.empty()) {
-    Text& caption = UI::CreateText(image.gameObject(), "Label", UI::kBottom, {160, 30}, {0, -28}, label, 20);
+    Text& caption = UI::CreateText(image.gameObject(), "Label", UI::kBottom, {kLabelWidth, 30}, {0, -kLabelDrop}, label, 20);
     caption.raycastTarget = false;
     caption.color = {0.85f, 0.87f, 0.92f, 0.9f};
   }
@@ -138,12 +145,12 @@ void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controll
   knob.raycastTarget = false;
   border.gameObject().AddComponent<game::JoystickControll>();
 
-  GameObject& interact = HoldButton(panel, "InteractButton", "Interact", {-60, 200}, IconShape::Hand, "Interact");
+  GameObject& interact = HoldButton(panel, "InteractButton", "Interact", {-60, kUpperRow}, IconShape::Hand, "Interact");
   interact.SetActive(false);
   rig.ray->interactButton = interact;
 
   // The inventory's drop icon, and the controller's put-down-here button.
-  GameObject& drop = HoldButton(panel, "DropButton", "Drop", {-190, 80}, IconShape::Close, "Drop");
+  GameObject& drop = HoldButton(panel, "DropButton", "Drop", {-190, kLowerRow}, IconShape::Close, "Drop");
   rig.inventory->DropButton = drop.GetComponent<Image>();
   FollowBacking(drop);
   Button& putDown = UI::CreateButton(panel, "dropBtn", UI::kBottom, {300, 72}, {0, 160}, "Put the baby down");
@@ -151,14 +158,14 @@ void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controll
   putDown.gameObject().SetActive(false);
   controller.dropBtn = putDown.gameObject();
 
-  GameObject& crouch = HoldButton(panel, "CrouchButton", "Crouch", {-60, 80}, IconShape::ArrowDown, "Crouch");
+  GameObject& crouch = HoldButton(panel, "CrouchButton", "Crouch", {-60, kLowerRow}, IconShape::ArrowDown, "Crouch");
   Image& stand = *crouch.transform().Find("Icon")->GetComponent<Image>();
   Image& crouched = UI::CreateImage(crouch, "CrouchedIcon", UI::kCenter, {60, 60}, {}, Sprites::Icon(IconShape::ArrowUp, 64, Color::white()));
   crouched.raycastTarget = false;
   rig.player->imageStand = stand;
   rig.player->imageCrouch = crouched;
 
-  GameObject& unhide = HoldButton(panel, "UnhideButton", "Unhide", {-190, 200}, IconShape::Eye, "Leave");
+  GameObject& unhide = HoldButton(panel, "UnhideButton", "Unhide", {-190, kUpperRow}, IconShape::Eye, "Leave");
   rig.player->imageExitHidePlace = unhide.GetComponent<Image>();
   FollowBacking(unhide);
 
@@ -178,10 +185,14 @@ void Prompts(GameObject& ui, game::GameControll& controller, PlayerRig& rig) {
   rig.ray->InteractBar = nameBar.gameObject();
   rig.ray->barTxt = UI::CreateText(nameBar.gameObject(), "barTxt", UI::kCenter, {340, 48}, {}, "", 26);
   nameBar.gameObject().SetActive(false);
-  Image& info = UI::CreateImage(ui, "infoBar", UI::kBottom, {700, 64}, {0, 250}, PanelSprite());
+  // Above the crosshair: the name bar is below it and the put-down button lower still.
+  Image& info = UI::CreateImage(ui, "infoBar", UI::kCenter, {700, 64}, {0, 110}, PanelSprite());
   info.raycastTarget = false;
   controller.infoBar = info.gameObject();
   controller.infoBarTxt = UI::CreateText(info.gameObject(), "infoBarTxt", UI::kCenter, {680, 60}, {}, "", 26);
+  ShortNotice& passing = info.gameObject().AddComponent<ShortNotice>();
+  passing.text = controller.infoBarTxt;
+  passing.view = rig.camera->transform();
   info.gameObject().SetActive(false);
   Text& find = UI::CreateText(ui, "findTheBabyTxt", UI::kTop, {600, 50}, {0, -100}, "Find the baby", 30);
   find.color = Palette::kLampShade;

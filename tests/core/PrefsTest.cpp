@@ -8,6 +8,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <random>
+
+#include "support/KillRuns.h"
+
 using namespace platform;
 
 namespace {
@@ -197,6 +202,47 @@ TEST_F(PrefsTest, EachDamagedStoreIsKeptAsideUnderItsOwnNumber) {
   EXPECT_EQ(read(path + ".corrupt"), "first damaged store");
   EXPECT_EQ(read(path + ".corrupt.2"), "second damaged store");
   EXPECT_EQ(read(path + ".corrupt.3"), "third damaged store");
+}
+
+// A child process writes a counter in a loop, acknowledging each write once the store returned,
+// and is killed at a random moment: the database is never damaged and no acknowledged write is
+// lost.
+TEST_F(PrefsTest, KillingTheGameWhileItWritesLosesNoAcknowledgedWrite) {
+  const int runs = testing_support::KillRuns(40);
+  std::mt19937 random(20270102);
+  int last = 0, killedMidway = 0, badFiles = 0, lostWrites = 0;
+  for (int run = 0; run < runs; ++run) {
+    testing_support::KillOutcome outcome = testing_support::KillWhileWriting(random, 30000, [&](auto acknowledge) {
+      PrefStore prefs;
+      prefs.Open(path);
+      for (int i = 1; i <= 100000; ++i) {
+        prefs.SetInt("Counter", last + i);
+        prefs.SetString("Note", std::string(size_t(i % 300), 'n'));
+        acknowledge(last + i);
+      }
+    });
+    killedMidway += outcome.killedMidway;
+    sqlite3* db = nullptr;
+    std::string verdict;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK)
+      sqlite3_exec(db, "PRAGMA integrity_check", [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+        return 0;
+      }, &verdict, nullptr);
+    sqlite3_close(db);
+    PrefStore reopened;
+    reopened.Open(path);
+    bool damaged = verdict != "ok" || std::filesystem::exists(path + ".corrupt") || !reopened.persistent();
+    badFiles += damaged;
+    EXPECT_FALSE(damaged) << "run " << run << ": " << verdict;
+    int counter = reopened.GetInt("Counter");
+    lostWrites += counter < outcome.lastAcknowledged;
+    EXPECT_GE(counter, outcome.lastAcknowledged) << "run " << run << ": an acknowledged write was lost";
+    last = std::max(last, counter);
+  }
+  testing_support::PrintKillFigures("preferences", runs, killedMidway, badFiles, lostWrites);
+  EXPECT_GT(killedMidway, runs / 2) << "most runs are killed while writing";
+  EXPECT_GT(last, 0) << "some writes completed";
 }
 
 }  // namespace

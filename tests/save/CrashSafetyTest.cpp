@@ -1,10 +1,7 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <random>
+#include <algorithm>
 
 #include "save/SaveFixture.h"
+#include "support/KillRuns.h"
 
 using namespace platform;
 using game::ObjectType;
@@ -15,9 +12,11 @@ namespace {
 class CrashSafetyTest : public SaveTest {};
 
 // A child process saves in a loop, each save with one more life than the one before, and is
-// killed at a random moment; the file must then be exactly one of the complete saves.
+// killed at a random moment; the file must then be exactly one of the complete saves, never one
+// older than the last save the child saw complete.
 TEST_F(CrashSafetyTest, KillingTheGameWhileItSavesNeverLeavesATruncatedFile) {
-  constexpr int kObjects = 2000, kSavesPerRun = 200, kRuns = 60;
+  constexpr int kObjects = 2000, kSavesPerRun = 200;
+  const int runs = testing_support::KillRuns(60);
   Level level = Play([](Scene& s, testing_support::Gameplay&) {
     for (int i = 0; i < kObjects; ++i)
       Saveable(s, "Item" + std::to_string(i), i, ObjectType::item, {i * 0.1f, 1.5f, -i * 0.25f});
@@ -29,33 +28,32 @@ TEST_F(CrashSafetyTest, KillingTheGameWhileItSavesNeverLeavesATruncatedFile) {
   ASSERT_GT(body.size(), 100000u);
 
   std::mt19937 random(20240601);
-  int lastLifes = 0, killedMidway = 0;
-  for (int run = 0; run < kRuns; ++run) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+  int lastLifes = 0, killedMidway = 0, badFiles = 0, lostWrites = 0;
+  for (int run = 0; run < runs; ++run) {
+    testing_support::KillOutcome outcome = testing_support::KillWhileWriting(random, 20000, [&](auto acknowledge) {
       for (int i = 1; i <= kSavesPerRun; ++i) {
         level.g.controller->lifeCount = lastLifes + i;
         level.save->Save();
+        acknowledge(lastLifes + i);
       }
-      _exit(0);
-    }
-    usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    killedMidway += WIFSIGNALED(status);
+    });
+    killedMidway += outcome.killedMidway;
 
     const std::string text = ReadText(SavePath());
-    ASSERT_EQ(text.substr(0, body.size()), body) << "run " << run;
-    std::string tail = text.substr(body.size());
+    std::string tail = text.substr(std::min(body.size(), text.size()));
     int lifes = -1;
-    ASSERT_EQ(sscanf(tail.c_str(), "  <lifes>%d</lifes>\n", &lifes), 1) << "run " << run << ": " << tail;
-    ASSERT_EQ(tail, "  <lifes>" + std::to_string(lifes) + "</lifes>\n</gen>\n") << "run " << run;
-    ASSERT_GE(lifes, lastLifes) << "run " << run << ": an older save came back";
+    bool whole = text.compare(0, body.size(), body) == 0 && sscanf(tail.c_str(), "  <lifes>%d</lifes>\n", &lifes) == 1 &&
+                 tail == "  <lifes>" + std::to_string(lifes) + "</lifes>\n</gen>\n";
+    badFiles += !whole;
+    EXPECT_TRUE(whole) << "run " << run << ": " << tail;
+    if (!whole) continue;
+    lostWrites += lifes < outcome.lastAcknowledged;
+    EXPECT_GE(lifes, outcome.lastAcknowledged) << "run " << run << ": a completed save was lost";
+    EXPECT_GE(lifes, lastLifes) << "run " << run << ": an older save came back";
     lastLifes = lifes;
   }
-  EXPECT_GT(killedMidway, kRuns / 2) << "most runs are killed before their last save";
+  testing_support::PrintKillFigures("saves", runs, killedMidway, badFiles, lostWrites);
+  EXPECT_GT(killedMidway, runs / 2) << "most runs are killed before their last save";
   EXPECT_GT(lastLifes, 0) << "some saves completed";
 }
 

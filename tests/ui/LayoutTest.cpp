@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UISystem.h"
 
 using namespace platform;
 
@@ -103,6 +104,41 @@ TEST_F(LayoutTest, FillAmountIsClampedAndShapesTheDrawnPart) {
   bar->fillOrigin = Image::FillOrigin::LeftOrBottom;
   bar->FilledArea(bar->rectTransform().ScreenRect(), shown, uv);
   ExpectRect(shown, 0, 0, 400, 5);
+}
+
+// A turned element (the guide arrow) is drawn turned, takes its children with it and is hit where
+// it is drawn, not where it would stand unturned.
+TEST_F(LayoutTest, ATurnedElementTurnsItsChildrenAndIsHitWhereItIsDrawn) {
+  Image *bar = nullptr, *tip = nullptr;
+  LoadScene("Turn", [&](Scene& s) {
+    GameObject& canvas = UI::CreateCanvas(s, "Canvas");
+    bar = &UI::CreateImage(canvas, "Bar", UI::kCenter, {200, 40}, {}, nullptr);
+    bar->transform().SetLocalEulerAngles({0, 0, 90});
+    tip = &UI::CreateImage(bar->gameObject(), "Tip", UI::kRight, {20, 20}, {-10, 0}, nullptr);
+  });
+  // A quarter turn counter-clockwise: the bar stands upright and its right end points up.
+  ExpectRect(bar->rectTransform().ScreenRect(), 620, 260, 40, 200);
+  ExpectRect(tip->rectTransform().ScreenRect(), 630, 430, 20, 20);
+  UILayout layout = UISystem::Get().Snapshot();
+  ASSERT_EQ(layout.size(), 1u);
+  ASSERT_EQ(layout[0].items.size(), 2u);
+  const ScreenQuad& drawn = layout[0].items[0].corners;
+  struct Corner { float x, y; };
+  const Corner expected[4] = {{660, 260}, {660, 460}, {620, 460}, {620, 260}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(drawn[i].x, expected[i].x, 1e-3f) << "corner " << i;
+    EXPECT_NEAR(drawn[i].y, expected[i].y, 1e-3f) << "corner " << i;
+  }
+
+  struct Hit { Vector2 point; bool inside; };
+  for (Hit h : {Hit{{640, 440}, true}, {{640, 280}, true}, {{730, 360}, false}, {{550, 360}, false}}) {
+    EXPECT_EQ(bar->Hits(h.point), h.inside) << h.point.x << "," << h.point.y;
+    EXPECT_EQ(UISystem::Get().Raycast(h.point) != nullptr, h.inside) << h.point.x << "," << h.point.y;
+  }
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(bar->rectTransform(), {640, 450}, nullptr, local));
+  EXPECT_NEAR(local.x, 90, 1e-3f);
+  EXPECT_NEAR(local.y, 0, 1e-3f);
 }
 
 }  // namespace

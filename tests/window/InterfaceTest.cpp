@@ -4,7 +4,9 @@
 
 #include "WindowFixture.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/ui/UISystem.h"
 #include "platform/window/FixtureRoom.h"
 
@@ -70,6 +72,20 @@ TEST_F(InterfaceTest, AClickInTheWindowReachesTheButtonUnderIt) {
   Click(centre + Vector2(-400, 0), false);
   engine->RunFrames(3);
   EXPECT_FALSE(light->activeSelf());
+}
+
+// A bar a quarter turned stands upright on screen (the guide arrow is drawn this way).
+TEST_F(InterfaceTest, ATurnedImageIsDrawnTurned) {
+  platform::GameObject& canvas = *platform::GameObject::Find("Canvas");
+  platform::Image& bar = platform::UI::CreateImage(canvas, "Bar", platform::UI::kCenter, {300, 30}, {}, nullptr,
+                                                   platform::Color::white());
+  bar.raycastTarget = false;
+  bar.transform().SetLocalEulerAngles({0, 0, 90});
+  engine->RunFrames(2);
+  platform::window::Picture picture = host->CapturePicture();
+  const platform::Rect above{630, 430, 20, 20}, beside{760, 350, 20, 20};
+  EXPECT_EQ(BrightPixels(picture, above, 240), 400) << "the bar reaches up from the centre";
+  EXPECT_EQ(BrightPixels(picture, beside, 240), 0) << "and no longer lies across";
 }
 
 }  // namespace
