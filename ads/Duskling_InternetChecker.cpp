@@ -3,12 +3,14 @@
 #include "ads/Duskling_AdManager.h"
 #include "ads/Duskling_VerrowAdManager.h"
 #include "analytics/Duskling_Analytics.h"
+#include "frontend/ToolKit_Privacy_Policy.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
 namespace game {
 
 void Duskling_InternetChecker::Start() {
+  awaitingConsent_ = !ToolKit_Privacy_Policy::Accepted();
   popupPanel->SetActive(false);
   CheckInternetConnection();
   InvokeRepeating(&Duskling_InternetChecker::CheckInternetConnection, 3, 3);
@@ -19,11 +21,7 @@ void Duskling_InternetChecker::CheckInternetConnection() {
   if (platform::Application::internetReachability() != platform::NetworkReachability::NotReachable) {
     if (!ads.isInternetAvailable) {
       popupPanel->SetActive(false);
-      if (!ads.firebaseLoaded) {
-        Duskling_VerrowAdManager& integration = *ads.VerrowAdManager;
-        integration.StartRoutine(integration.Initialized());
-        platform::Debug::Log("Initialized called");
-      }
+      if (!ads.firebaseLoaded && ToolKit_Privacy_Policy::Accepted()) StartServices();
     }
     ads.isInternetAvailable = true;
     return;
@@ -36,6 +34,21 @@ void Duskling_InternetChecker::CheckInternetConnection() {
     Loading->SetActive(false);
   }
   ads.isInternetAvailable = false;
+}
+
+// Nothing is collected, started or shown before the player accepts the privacy policy; the
+// start-up then follows at once when online, or with the next online check.
+void Duskling_InternetChecker::Update() {
+  if (!awaitingConsent_ || !ToolKit_Privacy_Policy::Accepted()) return;
+  Duskling_AdManager& ads = *Duskling_AdManager::Instance;
+  if (ads.isInternetAvailable && !ads.firebaseLoaded) StartServices();
+}
+
+void Duskling_InternetChecker::StartServices() {
+  awaitingConsent_ = false;
+  Duskling_VerrowAdManager& integration = *Duskling_AdManager::Instance->VerrowAdManager;
+  integration.StartRoutine(integration.Initialized());
+  platform::Debug::Log("Initialized called");
 }
 
 void Duskling_InternetChecker::RetryConnection() {

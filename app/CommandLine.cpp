@@ -37,6 +37,7 @@ std::string Usage() {
       "  --data-dir DIR        keep settings, saves, cache and logs under DIR\n"
       "  --offline, --online   pretend the network is down or up\n"
       "  --script FILE         drive the game with an automation script\n"
+      "  --script-from LINE    start the script at LINE (how its relaunch goes on)\n"
       "  --screenshot FILE     write a PNG of the window at exit\n"
       "  --size WxH            window size (default 1280x720)\n"
       "  --fullscreen          open full screen\n"
@@ -87,6 +88,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       line.online = true;
     } else if (flag == "--script") {
       if (!value(line.script)) return result;
+    } else if (flag == "--script-from") {
+      double from = 0;
+      if (!value(v)) return result;
+      if (!ParseNumber(v, from) || from < 1 || from > 1e9 || from != std::floor(from)) {
+        result.error = "--script-from needs a line number, got \"" + v + "\"";
+        return result;
+      }
+      line.scriptFrom = int(from);
     } else if (flag == "--screenshot") {
       if (!value(line.screenshot)) return result;
     } else if (flag == "--size") {

@@ -15,6 +15,7 @@ struct CommandLine {
   std::string dataDir;
   std::optional<bool> online;
   std::string script;
+  int scriptFrom = 1;               // the script's first line to run (a relaunched process)
   std::string screenshot;
   int width = 1280;
   int height = 720;

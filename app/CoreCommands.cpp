@@ -56,6 +56,39 @@ void ExpectPref(ScriptContext& c, const ScriptLine& line) {
   }
 }
 
+// Runs frames until the expectation in args[0] holds, for at most args[1] seconds; the
+// expectation's own failure, with the time it was given, when it never does.
+void RunUntil(ScriptContext& c, const ScriptLine& line) {
+  std::vector<ScriptLine> inner;
+  try {
+    inner = ScriptRunner::Parse(line.args[0]);
+  } catch (const ScriptFailure& failure) {
+    c.Malformed(line, "run_until's condition: " + failure.message.substr(failure.message.find(": ") + 2));
+  }
+  if (inner.size() != 1 || inner[0].command.rfind("expect_", 0) != 0)
+    c.Malformed(line, "run_until needs one expect_... line as its condition, got " + Quoted(line.args[0]));
+  ScriptLine condition = std::move(inner[0]);
+  condition.number = line.number;
+  double seconds = c.ParseNumber(line, line.args[1], 0, INT_MAX / 60.0);
+  int frames = int(std::ceil(seconds * 60.0 - 1e-9));
+  for (int frame = 0;; ++frame) {
+    try {
+      ScriptRunner::HandlerOf(condition.command)(c, condition);
+      return;
+    } catch (const ScriptFailure& failure) {
+      if (failure.exitCode != 1 || frame >= frames || c.engine.app().quitRequested())
+        throw ScriptFailure(failure.exitCode, failure.message + (failure.exitCode == 1 ? fmt::format(" after {:g} s", seconds) : ""));
+    }
+    c.Frames(1);
+  }
+}
+
+void ExpectAbsent(ScriptContext& c, const ScriptLine& line) {
+  int active = 0;
+  for (platform::GameObject* object : c.Matches(line.args[0])) active += object->activeInHierarchy();
+  if (active > 0) c.Expected(line, "no active " + Quoted(line.args[0]), fmt::format("{} active", active));
+}
+
 void Load(ScriptContext& c, const ScriptLine& line) {
   const std::string& name = line.args[0];
   if (!c.engine.scenes().Exists(name)) c.Malformed(line, "no scene named " + Quoted(name));
@@ -95,9 +128,7 @@ void RegisterCoreCommands() {
   ScriptRunner::Register("online", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     c.engine.app().OverrideReachability(c.ParseBool(line, line.args[0]));
   });
-  ScriptRunner::Register("mark", 0, 0, [](ScriptContext& c, const ScriptLine&) {
-    c.logMark = platform::CurrentLog().Mark();
-  });
+  ScriptRunner::Register("mark", 0, 0, [](ScriptContext& c, const ScriptLine&) { c.Mark(); });
   ScriptRunner::Register("expect_log", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     if (!platform::CurrentLog().ContainsSince(c.logMark, line.args[0]))
       c.Expected(line, "a log line " + Quoted(line.args[0]), "none since the last mark");
@@ -106,6 +137,12 @@ void RegisterCoreCommands() {
     if (platform::CurrentLog().ContainsSince(c.logMark, line.args[0]))
       c.Expected(line, "no log line " + Quoted(line.args[0]), "one since the last mark");
   });
+  ScriptRunner::Register("expect_log_contains", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
+    if (!platform::CurrentLog().ContainsPartSince(c.logMark, line.args[0]))
+      c.Expected(line, "a log line containing " + Quoted(line.args[0]), "none since the last mark");
+  });
+  ScriptRunner::Register("expect_absent", 1, 1, ExpectAbsent);
+  ScriptRunner::Register("run_until", 2, 2, RunUntil);
   ScriptRunner::Register("expect_active", 2, 2, [](ScriptContext& c, const ScriptLine& line) {
     platform::GameObject& object = c.Object(line, line.args[0]);
     bool expected = c.ParseBool(line, line.args[1]);
@@ -117,6 +154,9 @@ void RegisterCoreCommands() {
   ScriptRunner::Register("expect_scene", 1, 1, [](ScriptContext& c, const ScriptLine& line) {
     const std::string& active = c.engine.scenes().GetActiveScene().name();
     if (active != line.args[0]) c.Expected(line, "scene " + Quoted(line.args[0]), Quoted(active));
+  });
+  ScriptRunner::Register("relaunch", 0, 0, [](ScriptContext&, const ScriptLine& line) {
+    throw ScriptRelaunch{line.number + 1};
   });
   ScriptRunner::Register("snapshot", 0, 0, [](ScriptContext& c, const ScriptLine&) {
     c.out << SceneSnapshotJson(c.engine) << "\n";

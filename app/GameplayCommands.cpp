@@ -1,5 +1,5 @@
 // Script commands for playing: put the player within reach of an object, move the body to an
-// object, aim the view, and compare positions.
+// object, aim the view, and compare positions and rotations.
 #include <cmath>
 #include <optional>
 
@@ -76,6 +76,19 @@ bool SeesFrom(game::PlayerController& player, const Vector3& body, GameObject& o
   return IsPartOf(hit.gameObject, object);
 }
 
+// Runs frames until the body stops sinking onto the floor (at most half a second), so the view
+// aimed afterwards stays on target.
+void Settle(ScriptContext& c, game::PlayerController& player) {
+  constexpr int kMostFrames = 30;
+  float lastY = player.transform().position().y;
+  for (int frame = 0, still = 0; frame < kMostFrames && still < 2 && !c.engine.app().quitRequested(); ++frame) {
+    c.Frames(1);
+    float y = player.transform().position().y;
+    still = std::abs(y - lastY) < 1e-4f ? still + 1 : 0;
+    lastY = y;
+  }
+}
+
 void Place(ScriptContext& c, const ScriptLine& line) {
   GameObject& object = c.Object(line, line.args[0]);
   game::PlayerController& player = Player(c, line);
@@ -92,6 +105,7 @@ void Place(ScriptContext& c, const ScriptLine& line) {
       Vector3 body = StandingAt(player, *floor);
       if (!BodyFits(player, body) || !SeesFrom(player, body, object, target)) continue;
       player.transform().SetPosition(body);
+      Settle(c, player);
       Aim(player, target);
       return;
     }
@@ -109,14 +123,31 @@ void AimAt(ScriptContext& c, const ScriptLine& line) {
   Aim(Player(c, line), AimPoint(object));
 }
 
-void ExpectNear(ScriptContext& c, const ScriptLine& line) {
+// expect_near A B D (`far` false) and expect_far A B D (`far` true).
+void ExpectDistance(ScriptContext& c, const ScriptLine& line, bool far) {
   GameObject& a = c.Object(line, line.args[0]);
   GameObject& b = c.Object(line, line.args[1]);
   float limit = c.ParseFloat(line, line.args[2]);
   float distance = Vector3::Distance(a.transform().position(), b.transform().position());
-  if (distance > limit)
-    c.Expected(line, fmt::format("\"{}\" within {:g} of \"{}\"", line.args[0], limit, line.args[1]),
+  if (far ? !(distance >= limit) : distance > limit)
+    c.Expected(line, fmt::format("\"{}\" {} {:g} of \"{}\"", line.args[0], far ? "at least" : "within", limit, line.args[1]),
                fmt::format("{:.3g} apart", distance));
+}
+
+// World rotation against Euler degrees, as the angle between the two rotations, so equal
+// rotations written with other angles (0 180 0 and 180 0 180) agree.
+void ExpectRotation(ScriptContext& c, const ScriptLine& line) {
+  GameObject& object = c.Object(line, line.args[0]);
+  Vector3 expected(c.ParseFloat(line, line.args[1]), c.ParseFloat(line, line.args[2]), c.ParseFloat(line, line.args[3]));
+  float tolerance = float(c.ParseNumber(line, line.args[4], 0, 360));
+  Quaternion rotation = object.transform().rotation();
+  float off = Quaternion::Angle(rotation, Quaternion::Euler(expected));
+  if (!(off <= tolerance)) {
+    Vector3 got = rotation.eulerAngles() + Vector3(0, 0, 0);  // adding zero prints -0 as 0
+    c.Expected(line, fmt::format("\"{}\" at ({:g}, {:g}, {:g}) within {:g} degrees", line.args[0], expected.x, expected.y,
+                                 expected.z, tolerance),
+               fmt::format("({:.1f}, {:.1f}, {:.1f}), {:.1f} degrees off", got.x, got.y, got.z, off));
+  }
 }
 }  // namespace
 
@@ -124,7 +155,9 @@ void RegisterGameplayCommands() {
   ScriptRunner::Register("place", 1, 1, Place);
   ScriptRunner::Register("teleport", 1, 1, Teleport);
   ScriptRunner::Register("aim", 1, 1, AimAt);
-  ScriptRunner::Register("expect_near", 3, 3, ExpectNear);
+  ScriptRunner::Register("expect_near", 3, 3, [](ScriptContext& c, const ScriptLine& line) { ExpectDistance(c, line, false); });
+  ScriptRunner::Register("expect_far", 3, 3, [](ScriptContext& c, const ScriptLine& line) { ExpectDistance(c, line, true); });
+  ScriptRunner::Register("expect_rotation", 5, 5, ExpectRotation);
 }
 
 }  // namespace app

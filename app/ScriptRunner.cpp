@@ -7,6 +7,7 @@
 #include "app/InputDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/sdk/SdkSystem.h"
 
 namespace app {
 
@@ -40,9 +41,10 @@ ScriptRunner::ScriptRunner(platform::Engine& engine) : engine_(engine) {
   RegisterGameplayCommands();
   RegisterWalkCommands();
   RegisterTaskCommands();
+  RegisterFieldCommands();
 }
 
-int ScriptRunner::RunFile(const std::string& path, std::ostream& out, std::ostream& err) {
+int ScriptRunner::RunFile(const std::string& path, std::ostream& out, std::ostream& err, int firstLine) {
   std::ifstream file(path);
   if (!file) {
     err << "cannot read the script " << path << "\n";
@@ -50,25 +52,33 @@ int ScriptRunner::RunFile(const std::string& path, std::ostream& out, std::ostre
   }
   std::stringstream text;
   text << file.rdbuf();
-  return RunText(text.str(), out, err);
+  return RunText(text.str(), out, err, firstLine);
 }
 
-int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostream& err) {
+int ScriptRunner::RunText(const std::string& text, std::ostream& out, std::ostream& err, int firstLine) {
+  relaunchFrom_ = 0;
   try {
     std::vector<ScriptLine> lines = Parse(text);
     std::unique_ptr<InputDriver> input =
         driverFactory() ? driverFactory()(engine_) : std::make_unique<HeadlessInputDriver>(engine_);
     ScriptContext context(engine_, out, *input);
-    context.logMark = platform::CurrentLog().Mark();
+    context.Mark();
     for (const ScriptLine& line : lines) {
       if (engine_.app().quitRequested()) break;
-      ScriptRunner::HandlerOf(line.command)(context, line);
+      if (line.number >= firstLine) ScriptRunner::HandlerOf(line.command)(context, line);
     }
+  } catch (const ScriptRelaunch& relaunch) {
+    relaunchFrom_ = relaunch.nextLine;
   } catch (const ScriptFailure& failure) {
     err << failure.message << "\n";
     return failure.exitCode;
   }
   return 0;
+}
+
+void ScriptContext::Mark() {
+  logMark = platform::CurrentLog().Mark();
+  journalMark = platform::sdk::Sdk().journal().written();
 }
 
 void ScriptContext::Frames(int count) {
@@ -79,9 +89,14 @@ void ScriptContext::Frames(int count) {
   }
 }
 
-platform::GameObject& ScriptContext::Object(const ScriptLine& line, const std::string& nameOrPath) const {
+std::vector<platform::GameObject*> ScriptContext::Matches(const std::string& nameOrPath) const {
   std::vector<platform::GameObject*> matches;
   CollectMatches(engine, nameOrPath, matches);
+  return matches;
+}
+
+platform::GameObject& ScriptContext::Object(const ScriptLine& line, const std::string& nameOrPath) const {
+  std::vector<platform::GameObject*> matches = Matches(nameOrPath);
   std::string prefix = "line " + std::to_string(line.number) + ": ";
   if (matches.empty()) throw ScriptFailure(2, prefix + "unknown object \"" + nameOrPath + "\"");
   if (matches.size() > 1)

@@ -45,11 +45,16 @@ class ScriptContext {
   std::ostream& out;
   // The player's keys, mouse and pointer, as the host takes them.
   InputDriver& input;
+  // Where "since the last mark" starts in the log and in the SDK journal.
   size_t logMark = 0;
+  size_t journalMark = 0;
+  void Mark();
 
   void Frames(int count);
   // A unique object name or a path "Parent/Child", active or not, in the loaded scenes.
   platform::GameObject& Object(const ScriptLine& line, const std::string& nameOrPath) const;
+  // Every object by that name or path, active or not.
+  std::vector<platform::GameObject*> Matches(const std::string& nameOrPath) const;
   [[noreturn]] static void Expected(const ScriptLine& line, const std::string& expected, const std::string& got);
   [[noreturn]] static void Malformed(const ScriptLine& line, const std::string& why);
   static bool ParseBool(const ScriptLine& line, const std::string& text);
@@ -70,9 +75,12 @@ class ScriptRunner {
   static void SetInputDriverFactory(DriverFactory factory);
 
   explicit ScriptRunner(platform::Engine& engine);
-  // Returns the exit code: 0 when every line ran and every expectation held.
-  int RunFile(const std::string& path, std::ostream& out, std::ostream& err);
-  int RunText(const std::string& text, std::ostream& out, std::ostream& err);
+  // Returns the exit code: 0 when every line ran and every expectation held. Lines before
+  // `firstLine` are checked but not run.
+  int RunFile(const std::string& path, std::ostream& out, std::ostream& err, int firstLine = 1);
+  int RunText(const std::string& text, std::ostream& out, std::ostream& err, int firstLine = 1);
+  // After a run that stopped at `relaunch`: the line a fresh process goes on from; 0 otherwise.
+  int relaunchFrom() const { return relaunchFrom_; }
 
   // Splits a script into lines; throws ScriptFailure (exit code 2) for a malformed one.
   static std::vector<ScriptLine> Parse(const std::string& text);
@@ -81,6 +89,13 @@ class ScriptRunner {
 
  private:
   platform::Engine& engine_;
+  int relaunchFrom_ = 0;
+};
+
+// Thrown by `relaunch`: the run ends here, and the host starts a fresh process that goes on
+// from the next line.
+struct ScriptRelaunch {
+  int nextLine;
 };
 
 // The commands every build has (load, run, press, expect_*, ...).
@@ -95,5 +110,7 @@ void RegisterGameplayCommands();
 void RegisterWalkCommands();
 // report KIND.
 void RegisterTaskCommands();
+// expect_field.
+void RegisterFieldCommands();
 
 }  // namespace app

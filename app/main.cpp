@@ -1,4 +1,8 @@
 // nightsitter: the game in a window, or headless for tests, automation and benchmarks.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -73,23 +77,9 @@ int FinishRun(platform::window::WindowHost* host, const app::CommandLine& line, 
   return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    std::cerr << "nightsitter: " << parsed.error << "\n" << app::Usage();
-    return 2;
-  }
-  const app::CommandLine& line = parsed.line;
-  if (line.help) {
-    std::cout << app::Usage();
-    return 0;
-  }
-  if (line.version) {
-    std::cout << app::VersionText() << "\n";
-    return 0;
-  }
+// The game from its command line to the last frame; `relaunchFrom` is set when a script asked
+// for a fresh process.
+int Play(const app::CommandLine& line, int& relaunchFrom) {
   platform::Engine engine(OptionsFor(line));
   for (const auto& [flag, value] : line.moduleFlags) {
     std::string error;
@@ -107,11 +97,62 @@ int main(int argc, char** argv) {
   int code = 0;
   if (!line.script.empty()) {
     app::RegisterWindowCommands();
-    code = app::ScriptRunner(engine).RunFile(line.script, std::cout, std::cerr);
+    app::ScriptRunner runner(engine);
+    code = runner.RunFile(line.script, std::cout, std::cerr, line.scriptFrom);
+    relaunchFrom = runner.relaunchFrom();
+    if (relaunchFrom) return code;
   } else if (host) {
     platform::window::RunWindowed(engine, *host, line.seconds);
   } else {
     code = app::RunHeadless(engine, line);
   }
   return FinishRun(host, line, code);
+}
+
+// The same binary with the same flags, its script going on from `from`; returns only on failure.
+int Relaunch(const std::vector<std::string>& args, int from) {
+  std::vector<std::string> next;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--script-from") {
+      ++i;
+      continue;
+    }
+    next.push_back(args[i]);
+  }
+  next.push_back("--script-from");
+  next.push_back(std::to_string(from));
+  std::vector<char*> argv;
+  std::string self = "/proc/self/exe";
+  argv.push_back(self.data());
+  for (std::string& a : next) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::cout.flush();
+  std::cerr.flush();
+  execv(self.c_str(), argv.data());
+  std::cerr << "nightsitter: cannot relaunch: " << std::strerror(errno) << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "nightsitter: " << parsed.error << "\n" << app::Usage();
+    return 2;
+  }
+  const app::CommandLine& line = parsed.line;
+  if (line.help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+  if (line.version) {
+    std::cout << app::VersionText() << "\n";
+    return 0;
+  }
+  int relaunchFrom = 0;
+  int code = Play(line, relaunchFrom);
+  // The engine, its window and its files are closed by now, as when a player quits.
+  return relaunchFrom ? Relaunch(args, relaunchFrom) : code;
 }

@@ -2,6 +2,7 @@
 // a bed is struck where it stands. The player's side of each step is PlayerController::CatchPlayer.
 #include "enemy/Enemy.h"
 #include "enemy/IKControl.h"
+#include "gamecontrol/GameControll.h"
 #include "gamecontrol/SceneRefs.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -26,6 +27,11 @@ void Turn(Transform& t, const Quaternion& target, float maxDegrees) {
 void Enemy::CatchingPlayer() {
   PlayerController* p = player.Get();
   if (!p) return;
+  // Once the night's win is under way (or the night is over) no catch begins; one already
+  // striking goes on.
+  GameControll* controller = GameControll::instance.Get();
+  bool mayBegin = !controller || controller->CatchAllowed();
+  if (!mayBegin && (catchPlayerState == 0 || catchPlayerState == 3)) return;
   if (catchPlayerState == 0 && seePlayer && p->canBeCatchen &&
       Vector3::Distance(transform().position(), p->transform().position()) <= catchDistance)
     StartCatch(*p);

@@ -70,7 +70,7 @@ void BuildFrontendStartFixture(Scene& scene) {
   GameObject& canvas = UI::CreateCanvas(scene, "SplashCanvas");
   GameObject& splash = AddSplash(canvas);
   // The bar runs only for a player who has consented.
-  splash.SetActive(PlayerPrefs::GetInt(keys::kPrivacyPolicyAccepted) == 1);
+  splash.SetActive(ToolKit_Privacy_Policy::Accepted());
   AddConsent(scene, splash);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/LookSensitivity.h"
 #include "toolkit/ToolKitBuildSettings.h"
 #include "toolkit/ToolKitRig.h"
 
@@ -71,16 +72,18 @@ void AddMenuPanel(MenuParts& m, GameObject& settings, GameObject& levels) {
   look::Secondary(panel, "QuitButton", UI::kTop, kWide, next(), "Quit").onClick.Add(m.ref, &MainMenu::QuitGame);
 }
 
-Slider& AddSlider(GameObject& panel, const std::string& name, const std::string& label, float y, float max) {
+Slider& AddSlider(GameObject& panel, const std::string& name, const std::string& label, float y, float max,
+                  float min = 0) {
   UI::CreateText(panel, name + "Label", UI::kTop, {560, 40}, {0, y}, label, 26);
-  return UI::CreateSlider(panel, name, UI::kTop, {460, 24}, {0, y - 56}, 0, max, max);
+  return UI::CreateSlider(panel, name, UI::kTop, {460, 24}, {0, y - 56}, min, max, max);
 }
 
 GameObject& AddSettingsPanel(MenuParts& m) {
   GameObject& panel = look::Panel(m.canvas, "SettingsPanel", UI::kCenter, {640, 460}, {}, false);
   UI::CreateText(panel, "SettingsTitle", UI::kTop, {560, 60}, {0, -24}, "Settings", 40);
   m.menu.volumeSlider = AddSlider(panel, "VolumeSlider", "Volume", -100, 1);
-  m.menu.sensitivitySlider = AddSlider(panel, "SensitivitySlider", "Look sensitivity", -196, 100);
+  m.menu.sensitivitySlider =
+      AddSlider(panel, "SensitivitySlider", "Look sensitivity", -196, kMaxLookSensitivity, kMinLookSensitivity);
   Button& removeAds = look::Secondary(panel, "SettingsRemoveAdsButton", UI::kBottom, {260, look::kButtonHeight},
                                       {-150, 36}, "Remove ads");
   removeAds.onClick.Add(m.ref, &MainMenu::RemoveAdsBtn);

@@ -7,6 +7,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
+#include "player/LookSensitivity.h"
+#include "save/SaveGameManager.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 namespace game {
@@ -20,7 +22,7 @@ void MainMenu::Awake() {
   instance = this;
   if (Button* b = continueButton.Get()) b->interactable = false;
   else ReportMissing(*this, "continueButton");
-  RestoreSlider(sensitivitySlider, "sensitivitySlider", keys::kSensitivity, 50.0f);
+  RestoreSlider(sensitivitySlider, "sensitivitySlider", keys::kSensitivity, kDefaultLookSensitivity);
   RestoreSlider(volumeSlider, "volumeSlider", keys::kVolume, 1.0f);
   if (PlayerPrefs::HasKey(keys::kHasSaveGame) && PlayerPrefs::GetInt(keys::kHasSaveGame) == 1)
     if (Button* b = continueButton.Get()) b->interactable = true;
@@ -90,9 +92,22 @@ Routine MainMenu::ContinueGame() {
 }
 
 void MainMenu::HandOver(int loadGame) {
+  if (loadGame == 1) SelectSavedLevel();
   PlayerPrefs::SetString(keys::kSceneName, levelSceneName);
   PlayerPrefs::SetInt(keys::kLoadGame, loadGame);
   SetRequiredShown(*this, loadingobj, "loadingobj", true);
+}
+
+// Continuing plays the level the save was written in, whichever one was chosen since; a save only
+// restores into its own level. A level the player cannot have opened is not taken from the file.
+void MainMenu::SelectSavedLevel() {
+  std::optional<int32_t> level = SaveGameManager::SavedLevel(SaveGameManager::DefaultPath());
+  if (!level) return;
+  if (*level < 0 || *level > PlayerPrefs::GetInt(keys::kTotalLevelsUnlocked)) {
+    Debug::LogWarning("the save names level " + std::to_string(*level) + ", which is not unlocked; not selected");
+    return;
+  }
+  PlayerPrefs::SetInt(keys::kSelectedLevel, *level);
 }
 
 void MainMenu::QuitGame() { Application::Quit(); }

@@ -55,6 +55,7 @@ class MainMenu : public platform::Component {
   platform::Routine NewGame();
   platform::Routine ContinueGame();
   void HandOver(int loadGame);
+  void SelectSavedLevel();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "frontend/SceneLoader.h"
 
+#include "frontend/LoadingBar.h"
 #include "frontend/SceneTarget.h"
 #include "gamecontrol/PrefKeys.h"
 #include "gamecontrol/SceneRefs.h"
@@ -14,16 +15,13 @@ void SceneLoader::Awake() {
   sceneName = isStartScene ? mainMenuSceneName : PlayerPrefs::GetString(keys::kSceneName, "");
 }
 
-void SceneLoader::Start() { StartRoutine(SceneLoad()); }
+void SceneLoader::Start() { SceneLoad(); }
 
-Routine SceneLoader::SceneLoad() {
+void SceneLoader::SceneLoad() {
   std::shared_ptr<AsyncOperation> load = Scenes::Manager().LoadSceneAsync(SceneOrMainMenu(*this, sceneName));
-  if (!load) co_return;
+  if (!load) return;
   if (!loadingBar) ReportMissing(*this, "loadingBar");
-  while (!load->isDone()) {
-    if (Image* bar = loadingBar.Get()) bar->SetFillAmount(load->progress() / 0.9f);
-    co_await NextFrame();
-  }
+  StartRoutine(FillBarThenSwitch(load, loadingBar, 0.9f));
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The loading object of the menus and the gameplay scene: shown right after "SceneName" was
 // written, it loads that scene asynchronously (or mainMenuSceneName in the start scene) with a
-// bar that is full when the load reaches 0.9.
+// bar that is full when the load reaches 0.9, and switches once the bar has been seen full.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -22,7 +22,7 @@ class SceneLoader : public platform::Component {
   void Start() override;
 
  private:
-  platform::Routine SceneLoad();
+  void SceneLoad();
 };
 
 }  // namespace game

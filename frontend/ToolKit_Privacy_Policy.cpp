@@ -9,9 +9,9 @@ namespace game {
 
 using namespace platform;
 
-void ToolKit_Privacy_Policy::Start() {
-  gameObject().SetActive(PlayerPrefs::GetInt(keys::kPrivacyPolicyAccepted) != 1);
-}
+bool ToolKit_Privacy_Policy::Accepted() { return PlayerPrefs::GetInt(keys::kPrivacyPolicyAccepted) == 1; }
+
+void ToolKit_Privacy_Policy::Start() { gameObject().SetActive(!Accepted()); }
 
 void ToolKit_Privacy_Policy::ToolKit_Splash_Privay_Policy_Accept_Btn() {
   PlayerPrefs::SetInt(keys::kPrivacyPolicyAccepted, 1);

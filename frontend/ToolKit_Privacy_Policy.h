@@ -7,6 +7,9 @@ namespace game {
 
 class ToolKit_Privacy_Policy : public platform::Component {
  public:
+  // The player has accepted, in this run or an earlier one.
+  static bool Accepted();
+
   void Start() override;
 
   void ToolKit_Splash_Privay_Policy_Accept_Btn();

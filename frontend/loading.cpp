@@ -1,5 +1,6 @@
 #include "frontend/loading.h"
 
+#include "frontend/LoadingBar.h"
 #include "frontend/SceneTarget.h"
 #include "platform/core/SceneManager.h"
 
@@ -7,15 +8,12 @@ namespace game {
 
 using namespace platform;
 
-void loading::OnEnable() { StartRoutine(Load()); }
+void loading::OnEnable() { Load(); }
 
-Routine loading::Load() {
+void loading::Load() {
   std::shared_ptr<AsyncOperation> load = Scenes::Manager().LoadSceneAsync(SceneOrMainMenu(*this, sceneName));
-  if (!load) co_return;
-  while (!load->isDone()) {
-    if (Image* bar = FillBar.Get()) bar->SetFillAmount(load->progress());
-    co_await NextFrame();
-  }
+  if (!load) return;
+  StartRoutine(FillBarThenSwitch(load, FillBar, 1.0f));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // A loading object with a fixed scene: every time it is shown it starts a new asynchronous load
-// of sceneName, with the optional bar showing the raw load progress.
+// of sceneName, with the optional bar showing the raw load progress and then full, seen so for a
+// frame before the switch.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -17,7 +18,7 @@ class loading : public platform::Component {
   void OnEnable() override;
 
  private:
-  platform::Routine Load();
+  void Load();
 };
 
 }  // namespace game

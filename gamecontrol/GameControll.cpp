@@ -14,12 +14,18 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/LookSensitivity.h"
 #include "player/PlayerController.h"
 
 
 namespace game {
 
 using namespace platform;
+
+namespace {
+// Long enough to read the goodbye after the last night.
+constexpr double kGoodbyeSeconds = 4;
+}  // namespace
 
 Ref<GameControll> GameControll::instance;
 
@@ -95,7 +101,7 @@ void GameControll::RestoreVolumeAndSensitivity() {
   float volume = PlayerPrefs::HasKey(keys::kVolume) ? PlayerPrefs::GetFloat(keys::kVolume) : 1.0f;
   AudioListener::SetVolume(volume);
   if (Slider* s = volumeSlider.Get()) s->SetValue(volume);
-  float sensitivity = PlayerPrefs::HasKey(keys::kSensitivity) ? PlayerPrefs::GetFloat(keys::kSensitivity) : 50.0f;
+  float sensitivity = LookSensitivity(PlayerPrefs::GetFloat(keys::kSensitivity, kDefaultLookSensitivity));
   if (PlayerController* p = player.Get()) p->mouseSensetivity = sensitivity;
   if (Slider* s = sensitivitySlider.Get()) s->SetValue(sensitivity);
 }
@@ -162,7 +168,14 @@ void GameControll::TaskCheck() {
 }
 
 Routine GameControll::GameComplete() {
+  winDue_ = true;
+  if (nightState_ == NightState::Playing) nightState_ = NightState::Winning;
   co_await WaitSeconds(2);
+  co_await WaitUntil([this] { return nightState_ != NightState::Caught; });
+  if (nightState_ == NightState::Lost) {
+    Debug::Log("the night was lost before its win");
+    co_return;
+  }
   GameWin();
 }
 
@@ -213,6 +226,7 @@ void GameControll::GameWin() {
   // The short-break pop-up would stand over the win panel's buttons.
   SetShown(AdPopup, false);
   GameCompleted = true;
+  nightState_ = NightState::Won;
   PlaySound0();
   if (PlayerController* p = player.Get()) p->gameObject().SetActive(false);
   if (adTest) {
@@ -229,12 +243,23 @@ void GameControll::Next() {
   if (selected < int(levels.size()) - 1) {
     PlayerPrefs::SetInt(keys::kSelectedLevel, selected + 1);
     Scenes::Manager().LoadScene(Scenes::Active().name());
+  } else {
+    StartRoutine(LeaveAfterLastNight());
   }
   if (adTest) {
     Applovin_Hide_MREC_Ad();
     StartRoutine(hideMrec());
     Applovin_Show_GamePlay_Banner_Ad();
   }
+}
+
+// There is no next night: a word of goodbye, then the menu.
+Routine GameControll::LeaveAfterLastNight() {
+  SetShown(gameWinPanel, false);
+  SetRequiredShown(*this, lastNightPanel, "lastNightPanel", true);
+  co_await WaitSeconds(kGoodbyeSeconds);
+  SetShown(lastNightPanel, false);
+  MainMenuExit(0);
 }
 
 void GameControll::Restart() {
@@ -264,7 +289,7 @@ void GameControll::ConfigureApply() {
   if (Slider* s = volumeSlider.Get()) PlayerPrefs::SetFloat(keys::kVolume, s->value());
   if (Slider* s = sensitivitySlider.Get()) PlayerPrefs::SetFloat(keys::kSensitivity, s->value());
   AudioListener::SetVolume(PlayerPrefs::GetFloat(keys::kVolume));
-  if (PlayerController* p = player.Get()) p->mouseSensetivity = PlayerPrefs::GetFloat(keys::kSensitivity);
+  if (PlayerController* p = player.Get()) p->mouseSensetivity = LookSensitivity(PlayerPrefs::GetFloat(keys::kSensitivity));
 }
 
 void GameControll::UnlockEverything() {

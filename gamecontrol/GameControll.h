@@ -27,6 +27,10 @@ class Inventory;
 class PlayerController;
 class SpecificLevels;
 
+// Where the night stands. A catch and the win exclude each other: no catch starts once the win
+// is under way, and a win that falls due during a catch waits for its end (never after game over).
+enum class NightState { Playing, Caught, Winning, Won, Lost };
+
 class GameControll : public platform::Component {
  public:
   static platform::Ref<GameControll> instance;
@@ -59,6 +63,7 @@ class GameControll : public platform::Component {
 
   // Panels.
   platform::Ref<platform::GameObject> pausePanel, gameOverPanel, gameWinPanel, LoadingPanel, restartPanel;
+  platform::Ref<platform::GameObject> lastNightPanel;  // the goodbye when "Next" is pressed after the last night
   platform::Ref<platform::GameObject> AdWAitPanel, AdPopup, IAPpopup, gameControllPanel, ui;
   platform::Ref<platform::GameObject> book, BookLeftPage, BookRightPage;
   platform::Ref<platform::Slider> volumeSlider, sensitivitySlider;
@@ -105,6 +110,14 @@ class GameControll : public platform::Component {
   void UnlockEverything();
   bool paused() const { return paused_; }
 
+  NightState nightState() const { return nightState_; }
+  // The enemy may start a catch only while the night is simply being played.
+  bool CatchAllowed() const { return nightState_ == NightState::Playing; }
+  // Nothing is saved from a catch on until the respawn, nor after a game over.
+  bool SaveAllowed() const { return nightState_ != NightState::Caught && nightState_ != NightState::Lost; }
+  // The player's side of a catch has begun (the player is locked for it).
+  void PlayerCaught();
+
   // Lives, death and respawn.
   void ScreenFade(int state);
   void ScreenBlood(int state);
@@ -147,6 +160,7 @@ class GameControll : public platform::Component {
   void ShowInterstitialNow();
   platform::Routine playTask(float delay);
   platform::Routine GameComplete();
+  platform::Routine LeaveAfterLastNight();
   platform::Routine BabyVisible(platform::Ref<platform::Transform> pos);
   bool BabyCarried() const;
   platform::Routine PianoStopRoutine();
@@ -155,6 +169,8 @@ class GameControll : public platform::Component {
   platform::Routine WaitRestart();
 
   bool paused_ = false;
+  NightState nightState_ = NightState::Playing;
+  bool winDue_ = false;  // the last task is done; the win comes once no catch runs
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 // Lives, death and respawn: the screen sequence after a catch and the respawn at the spawn point.
 #include "gamecontrol/GameControll.h"
+#include "gamecontrol/PrefKeys.h"
 #include "gamecontrol/SceneRefs.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/Prefs.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 
@@ -22,6 +24,10 @@ void GameControll::ScreenFade(int state) {
     case 3: StartRoutine(WaitKillAnim(4)); break;
     default: break;
   }
+}
+
+void GameControll::PlayerCaught() {
+  if (nightState_ == NightState::Playing || nightState_ == NightState::Winning) nightState_ = NightState::Caught;
 }
 
 void GameControll::ScreenBlood(int state) {
@@ -82,11 +88,15 @@ void GameControll::Respawn() {
   p->lockedMovement = false;
   p->LevelView();
   if (Animation* cameraAnimation = p->cameraAnimation.Get()) cameraAnimation->Play(p->cameraIdleAnimName);
+  if (nightState_ == NightState::Caught) nightState_ = winDue_ ? NightState::Winning : NightState::Playing;
   ScreenFade(0);
   onRespawn.Invoke();
 }
 
 void GameControll::GameOver() {
+  nightState_ = NightState::Lost;
+  // The saved game ended here: continuing it would undo the loss.
+  PlayerPrefs::SetInt(keys::kHasSaveGame, 0);
   PlaySound0();
   SetRequiredShown(*this, gameOverPanel, "gameOverPanel", true);
   // The short-break pop-up would stand over the game-over panel's buttons.

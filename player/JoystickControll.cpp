@@ -8,6 +8,19 @@ namespace game {
 
 using namespace platform;
 
+namespace {
+// Below this share of the radius the stick reads 0, so a resting thumb does not creep.
+constexpr float kDeadZone = 0.1f;
+
+// The value for a finger `offset` radii from the centre (at most 1): 0 in the dead zone, rising
+// evenly to full speed at the visible rim.
+Vector2 StickValue(Vector2 offset) {
+  float length = offset.magnitude();
+  if (length <= kDeadZone) return Vector2::zero();
+  return offset * ((length - kDeadZone) / (1.0f - kDeadZone) / length);
+}
+}  // namespace
+
 void JoystickControll::OnEnable() { CreateVirtualAxes(); }
 
 void JoystickControll::Start() { TakeImages(); }
@@ -48,11 +61,15 @@ void JoystickControll::OnDrag(PointerEventData& eventData) {
   Vector2 local;
   if (RectTransformUtility::ScreenPointToLocalPointInRectangle(borderRect, eventData.position, eventData.pressEventCamera,
                                                                local)) {
+    // Measured in radii, so the rim the player sees is full speed and a stick near the screen's
+    // corner still reaches it.
     Rect size = borderRect.rect();
-    inputVector = Vector2(size.width > 0 ? local.x / size.width : 0, size.height > 0 ? local.y / size.height : 0);
-    if (inputVector.magnitude() > 1.0f) inputVector = inputVector.normalized();
+    Vector2 radius(size.width / 2, size.height / 2);
+    Vector2 offset(radius.x > 0 ? local.x / radius.x : 0, radius.y > 0 ? local.y / radius.y : 0);
+    if (offset.magnitude() > 1.0f) offset = offset.normalized();
+    inputVector = StickValue(offset);
     if (Image* knob = joystickCircle.Get())
-      knob->rectTransform().anchoredPosition = Vector2(inputVector.x * size.width / 2, inputVector.y * size.height / 2);
+      knob->rectTransform().anchoredPosition = Vector2(offset.x * radius.x, offset.y * radius.y);
   }
   // A failed conversion keeps the previous value.
   UpdateAxis(inputVector);

@@ -1,6 +1,7 @@
 #pragma once
 // An on-screen thumb stick: the border image with the knob as its first child. Dragging publishes
-// two virtual axes (walking); releasing recentres the knob and zeroes them.
+// two virtual axes (walking): full at the border's rim, 0 within a small dead zone round the
+// centre; the knob follows the finger up to the rim. Releasing recentres the knob and zeroes them.
 #include <string>
 
 #include "platform/core/Math.h"

@@ -266,6 +266,7 @@ void PlayerController::CatchPlayer(int state, const std::string& camHitName) {
   Animation* animation = cameraAnimation.Get();
   switch (state) {
     case 1:
+      if (controller) controller->PlayerCaught();
       StopAllRoutines();
       dropCarried();
       locked = true;
@@ -278,6 +279,7 @@ void PlayerController::CatchPlayer(int state, const std::string& camHitName) {
       if (controller) controller->ScreenFade(2);
       break;
     case 3:
+      if (controller) controller->PlayerCaught();
       if (animation) animation->Play(camHitName);
       dropCarried();
       locked = true;

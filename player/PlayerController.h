@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "player/HidePlace.h"
+#include "player/LookSensitivity.h"
 
 namespace platform {
 class Animation;
@@ -32,7 +33,7 @@ class PlayerController : public platform::Component {
   platform::Ref<platform::CharacterController> characterController;  // taken at creation
   float moveSpeed = 0;
   bool playerMoving = false;    // faster than 0.5 units per second
-  float mouseSensetivity = 50;
+  float mouseSensetivity = kDefaultLookSensitivity;
   bool invertLook = false;      // moving the mouse or a drag up looks down
   bool crouchHold = false;      // crouched only while the crouch button is held; else it toggles
   platform::Ref<platform::Transform> cameraTransform;

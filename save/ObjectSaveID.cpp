@@ -43,7 +43,7 @@ void ObjectSaveID::OnEnable() {
   shownOnce_ = true;
   firstShown_ = {transform().position(), transform().eulerAngles()};
   saveManager_ = SaveGameManager::Of(gameObject().scene());
-  if (SaveGameManager* manager = saveManager_.Get()) manager->objectsToSave.emplace_back(this);
+  if (SaveGameManager* manager = saveManager_.Get()) manager->Register(*this);
 }
 
 void ObjectSaveID::OnDestroy() {

@@ -20,6 +20,8 @@ class ObjectSaveID : public platform::Component {
 
   void OnEnable() override;
   void OnDestroy() override;
+  // Shown at least once, and so registered with the scene's manager.
+  bool shownOnce() const { return shownOnce_; }
 
   // Appends this object's "instance" element to `gen` and returns it; an object of an unknown
   // type appends nothing and returns an empty node. A pose the reader would refuse (the object

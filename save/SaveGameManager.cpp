@@ -13,6 +13,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "save/AtomicFile.h"
 #include "save/SaveValues.h"
@@ -64,15 +65,31 @@ SaveGameManager* SaveGameManager::Of(Scene& scene) {
   return slot.manager.Get();
 }
 
+std::string SaveGameManager::DefaultPath() { return Application::persistentDataPath() + "/save.xml"; }
+
 void SaveGameManager::Awake() {
-  path_ = Application::persistentDataPath() + "/save.xml";
+  path_ = DefaultPath();
   controller_ = GetComponent<GameControll>();
   gameObject().scene().Extension<SaveManagerSlot>().manager = this;
 }
 
 void SaveGameManager::Start() {
-  if (PlayerPrefs::HasKey(keys::kLoadGame) && PlayerPrefs::GetInt(keys::kLoadGame) == 1 && FileExists(path_) && Load())
-    Debug::Log("GameLoaded!");
+  bool continuing = PlayerPrefs::HasKey(keys::kLoadGame) && PlayerPrefs::GetInt(keys::kLoadGame) == 1;
+  // A save is continued once: trying again, the next level and level selection start afresh.
+  if (continuing) PlayerPrefs::SetInt(keys::kLoadGame, 0);
+  if (continuing && FileExists(path_) && Load()) Debug::Log("GameLoaded!");
+}
+
+void SaveGameManager::Update() {
+  Button* button = saveButton.Get();
+  GameControll* controller = controller_.Get();
+  if (button && controller) button->interactable = controller->SaveAllowed();
+}
+
+void SaveGameManager::Register(ObjectSaveID& object) {
+  objectsToSave.emplace_back(&object);
+  if (restored_)
+    RestoreLateComer(object, restored_->document_element(), int(objectsToSave.size()) - 1, restoredListsUnshown_);
 }
 
 void SaveGameManager::Save() {
@@ -81,10 +98,16 @@ void SaveGameManager::Save() {
     ReportMissing(*this, "GameControll");
     return;
   }
+  if (!controller->SaveAllowed()) {
+    Debug::LogWarning("Not saved: a catch is under way or the level is lost");
+    return;
+  }
   pugi::xml_document document;
   pugi::xml_node gen = document.append_child("gen");
+  gen.append_attribute("level").set_value(sv::FormatInt(controller->levelNumber).c_str());
   for (const Ref<ObjectSaveID>& object : objectsToSave)
     if (const ObjectSaveID* o = object.Get()) o->GetElement(gen);
+  AddUnshownObjects(gen);
   gen.append_child("lifes").text().set(sv::FormatInt(controller->lifeCount).c_str());
 
   std::string error;
@@ -98,7 +121,43 @@ void SaveGameManager::Save() {
   controller->MainMenuExit(1);
 }
 
+// Objects not shown yet (a key that appears once a puzzle is solved) are listed too, so that on
+// continuing one missing from the file can only have been used up.
+void SaveGameManager::AddUnshownObjects(pugi::xml_node gen) const {
+  for (GameObject* object : gameObject().scene().ObjectsInHierarchyOrder())
+    if (const ObjectSaveID* saveId = object->GetComponent<ObjectSaveID>(); saveId && !saveId->shownOnce())
+      saveId->GetElement(gen);
+}
+
+bool SaveGameManager::IsForThisLevel(pugi::xml_node gen, std::string& problem) const {
+  pugi::xml_attribute level = gen.attribute("level");
+  if (!level) return true;  // written before saves named their level: the selected one
+  std::optional<int32_t> saved = sv::ParseInt(level.value());
+  if (!saved) {
+    problem = "\"level\" is not an integer: \"" + std::string(level.value()) + "\"";
+    return false;
+  }
+  int32_t selected = PlayerPrefs::GetInt(keys::kSelectedLevel);
+  if (*saved == selected) return true;
+  Debug::Log("The save is of level " + sv::FormatInt(*saved) + ", not of level " + sv::FormatInt(selected) +
+             "; the level starts as authored");
+  return false;
+}
+
+std::optional<int32_t> SaveGameManager::SavedLevel(const std::string& path) {
+  std::string error;
+  atomicfile::ReadFailure failure{};
+  std::optional<std::string> text =
+      FileExists(path) ? atomicfile::Read(path, savefile::kMaxBytes, error, failure) : std::nullopt;
+  if (!text) return std::nullopt;
+  pugi::xml_document document;
+  std::string problem;
+  pugi::xml_node gen = savefile::ParseRoot(*text, document, problem);
+  return gen ? sv::ParseInt(gen.attribute("level").value()) : std::nullopt;
+}
+
 bool SaveGameManager::Load() {
+  restored_.reset();
   if (!FileExists(path_)) {
     Debug::Log("Save file not found!");
     return false;
@@ -110,11 +169,22 @@ bool SaveGameManager::Load() {
     Debug::LogError("The save file could not be read, nothing restored: " + error);
     return false;
   }
-  pugi::xml_document document;
+  // On the heap: objects shown later are restored from it, through nodes that must stay put.
+  auto document = std::make_unique<pugi::xml_document>();
   std::string problem;
-  if (!text) problem = error;
-  else if (pugi::xml_node gen = savefile::ParseRoot(*text, document, problem)) problem = LoadSceneData(gen);
-  if (problem.empty()) return true;
+  pugi::xml_node gen = text ? savefile::ParseRoot(*text, *document, problem) : pugi::xml_node();
+  if (!text) {
+    problem = error;
+  } else if (gen && IsForThisLevel(gen, problem)) {
+    problem = LoadSceneData(gen);
+  } else if (gen && problem.empty()) {
+    return false;  // another level's save stays for that level
+  }
+  if (problem.empty()) {
+    restoredListsUnshown_ = bool(gen.attribute("level"));
+    restored_ = std::move(document);
+    return true;
+  }
   RejectFile(problem);
   return false;
 }
@@ -151,14 +221,14 @@ std::string SaveGameManager::LoadSceneData(pugi::xml_node gen) {
   }
   // Restore hooks may show objects that register only now; they are restored as they come.
   for (size_t i = registered; i < objectsToSave.size(); ++i)
-    if (ObjectSaveID* object = objectsToSave[i].Get()) RestoreLateComer(*object, gen, int(i));
+    if (ObjectSaveID* object = objectsToSave[i].Get()) RestoreLateComer(*object, gen, int(i), true);
   return {};
 }
 
-void SaveGameManager::RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen, int index) {
+void SaveGameManager::RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen, int index, bool removeWhenMissing) {
   pugi::xml_node element = CheckObjectID(index, gen);
   if (!element) {
-    Destroy(object.gameObject());
+    if (removeWhenMissing) Destroy(object.gameObject());
     return;
   }
   SavedState state;

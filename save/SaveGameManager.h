@@ -3,6 +3,11 @@
 // when the player saves and leaves, and puts them back when the player continues. Sits on the
 // game controller's object.
 //
+// A save names the level it was written in and lists every saveable object that still exists,
+// shown or not yet shown; it is restored once ("LoadGame" is cleared at every level start) and
+// only into that level. An object first shown after the restore takes its saved state then, or
+// is removed when the save no longer lists it (it was used up).
+//
 // A save replaces the file whole and atomically; a failed one keeps the old file, says so on the
 // controller's info bar and stays in the level. A damaged or foreign file restores nothing (the
 // whole file is checked before the scene is touched), is reported once and moved to
@@ -10,6 +15,7 @@
 // instead of failing again. A file that cannot be read (no permission, a FIFO or a device in
 // its place) is reported and left alone.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +24,9 @@
 #include "save/ObjectSaveID.h"
 
 namespace platform {
+class Button;
 class Scene;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -35,13 +42,22 @@ class SaveGameManager : public platform::Component {
   // Where saved objects may stand (the house with a margin), authored by the scene; without it
   // any finite position not absurdly far out is taken.
   std::optional<SaveArea> houseArea;
+  // Offered (interactable) only while the night may be saved.
+  platform::Ref<platform::Button> saveButton;
 
   // The scene's manager (looked up once per scene), or nullptr when it has none.
   static SaveGameManager* Of(platform::Scene& scene);
 
   void Awake() override;
-  // Continues the saved game when "LoadGame" is 1 and the file exists.
+  // Continues the saved game when "LoadGame" is 1 and the file exists, then clears "LoadGame".
   void Start() override;
+  void Update() override;
+
+  // Adds an object shown for the first time; after a restore it is restored as it comes.
+  void Register(ObjectSaveID& object);
+  // The level index a save file names; none for a file without one (or without a file).
+  static std::optional<int32_t> SavedLevel(const std::string& path);
+  static std::string DefaultPath();
 
   // Writes the file, then leaves for the main menu; on failure stays in the level.
   void Save();
@@ -57,7 +73,9 @@ class SaveGameManager : public platform::Component {
   SaveRules Rules() const { return SaveRules{houseArea}; }
 
  private:
-  void RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen, int index);
+  bool IsForThisLevel(pugi::xml_node gen, std::string& problem) const;
+  void AddUnshownObjects(pugi::xml_node gen) const;
+  void RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen, int index, bool removeWhenMissing);
   void RejectFile(const std::string& problem);
   void ShowSaveFailed();
   platform::Routine HoldSaveFailedMessage();
@@ -65,6 +83,9 @@ class SaveGameManager : public platform::Component {
   std::string path_;
   platform::Ref<GameControll> controller_;
   SaveIndex index_;  // of the "gen" being restored
+  // The file the level was continued from, for objects shown later.
+  std::unique_ptr<pugi::xml_document> restored_;
+  bool restoredListsUnshown_ = false;  // written with the level index: lists unshown objects too
   platform::RoutineId messageHold_;
 };
 

@@ -30,6 +30,7 @@ void SetUpSoundManager(ToolKit_SoundManager& sound, GameObject& root) {
   sound.SoundManager_GameOverMusicClip = Sounds::Get("lose");
   AudioSource& music = AddSource(root, "Music", sound.SoundManager_MenuMusicClip);
   music.loop = true;
+  music.bus = AudioBus::Music;
   sound.SoundManager_Music_AudioSource = music;
   for (int i = 0; i < int(std::size(kEffectClips)); ++i) {
     sound.SoundManager_SoundClips.push_back(Sounds::Get(kEffectClips[i]));

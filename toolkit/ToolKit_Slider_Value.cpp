@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/SoundLevels.h"
 #include "gamecontrol/PrefKeys.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void ToolKit_Slider_Value::ToolKit_Slider_Value_Change_Value() {
   float value = slider->value();
   if (isMusic) PlayerPrefs::SetFloat(keys::kMusic, value);
   if (isSound) PlayerPrefs::SetFloat(keys::kSound, value);
+  toolkit::ApplySoundLevels();
   if (Text* text = toolKit_Slider_Value_Text.Get()) text->text = toolkit::GeneralNumber(value);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A music or sound volume slider whose value is stored ("Music", "Sound") and shown as text.
-// The stored values are shown only; the audio volumes follow the switches.
+// A music or sound volume slider whose value is stored ("Music", "Sound"), shown as text and
+// applied to the mixer's music or effects bus as it moves.
 //
 //   slider.onValueChanged.Add(Ref<ToolKit_Slider_Value>(value),
 //                             &ToolKit_Slider_Value::ToolKit_Slider_Value_Change_Value);

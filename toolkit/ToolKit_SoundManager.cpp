@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "toolkit/SoundLevels.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void ShowSwitch(Image& icon, const std::array<SpritePtr, 2>& sprites, bool on) {
 void ToolKit_SoundManager::Start() { Sound_Manager_Check_Sound_Status(); }
 
 void ToolKit_SoundManager::Sound_Manager_Check_Sound_Status() {
+  toolkit::ApplySoundLevels();
   Image* soundIcon = Sound_Manager_Sound_Image.Get();
   Image* musicIcon = Sound_Manager_Music_Image.Get();
   if (!soundIcon || !musicIcon) return;

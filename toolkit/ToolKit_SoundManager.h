@@ -49,8 +49,9 @@ class ToolKit_SoundManager : public platform::Component {
 
 }  // namespace game
 
-// The switches mute by volume: the status check sets the sources' volumes to 0 or 1 and swaps
-// the icons, while playback goes on. It does nothing at all when either icon is missing, so
-// scenes without switch buttons keep their volumes as they are. Every operation does nothing
+// The switches mute by volume: the status check sets the mixer's music and effects buses from the
+// stored levels and switches (every effect in the scene, not only these sources), then sets the
+// sources' volumes to 0 or 1 and swaps the icons, while playback goes on. That second part does
+// nothing when either icon is missing, so scenes without switch buttons keep their volumes. Every operation does nothing
 // while its switch is off, not even stop or pause. The two *_On_Off_Btn handlers flip only the
 // in-memory switch; the toolbox handlers store it.

@@ -116,10 +116,10 @@ AudioSource::StereoGain AudioSource::Placement(const ListenerPose* listener) con
   return {gain * Mathf::Lerp(1.0f, left, blend), gain * Mathf::Lerp(1.0f, right, blend)};
 }
 
-void AudioSource::AppendVoices(std::vector<MixVoice>& out, const ListenerPose* listener) const {
+void AudioSource::AppendVoices(std::vector<MixVoice>& out, const ListenerPose* listener, float busVolume) const {
   if (paused_ || !Sounding()) return;
   StereoGain placed = Placement(listener);
-  float level = mute ? 0.0f : EffectiveVolume();
+  float level = mute ? 0.0f : EffectiveVolume() * busVolume;
   float pitchNow = EffectivePitch();
   if (playing_)
     out.push_back({voiceId_, clip_, time_, pitchNow, placed.left * level, placed.right * level, loop});

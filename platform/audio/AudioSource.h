@@ -24,6 +24,10 @@ struct MixVoice;
 
 enum class AudioRolloffMode { Logarithmic, Linear };
 
+// The mixer's two volume groups: the settings' music level acts on one, the effects level (and
+// its off switch) on the other. Speech is an effect.
+enum class AudioBus { Effects, Music };
+
 // Where the listener is and which way it faces.
 struct ListenerPose {
   Vector3 position;
@@ -41,6 +45,7 @@ class AudioSource : public Component {
   float minDistance = 1.0f;   // full loudness up to here
   float maxDistance = 500.0f;  // no further fading beyond here (silent here with Linear)
   AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+  AudioBus bus = AudioBus::Effects;
 
   const ClipRef& clip() const { return clip_; }
   // A different clip stops the clip that was playing (one-shots go on); the same clip changes
@@ -90,7 +95,7 @@ class AudioSource : public Component {
   float Attenuation(float distance) const;
   StereoGain Placement(const ListenerPose* listener) const;
   // Called by the audio system once per frame: report the voices, then move the clocks on.
-  void AppendVoices(std::vector<MixVoice>& out, const ListenerPose* listener) const;
+  void AppendVoices(std::vector<MixVoice>& out, const ListenerPose* listener, float busVolume) const;
   void Advance(double seconds);
   void AdvanceClip(double step);
 

@@ -25,6 +25,15 @@ void AudioSystem::SetMasterVolume(float volume) {
   masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioSystem::SetBusVolume(AudioBus bus, float volume) {
+  float& level = busVolumes_[BusIndex(bus)];
+  if (!std::isfinite(volume)) {
+    Debug::LogWarning("AudioSystem: a bus volume must be a number; keeping " + std::to_string(level));
+    return;
+  }
+  level = std::clamp(volume, 0.0f, 1.0f);
+}
+
 void AudioSystem::Add(AudioSource& source) {
   if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
 }
@@ -52,7 +61,7 @@ void AudioSystem::EndFrame() {
   // Nothing below calls game code, so the list cannot change under the loop.
   for (AudioSource* source : sources_) {
     // Reported before the clocks move, so the device hears a new voice from its first sample.
-    source->AppendVoices(voices, pose);
+    source->AppendVoices(voices, pose, busVolume(source->bus));
     source->Advance(seconds);
     if (source->removeWhenDone_ && !source->Sounding()) engine_.MarkForDestroy(source->gameObject());
   }

@@ -6,6 +6,7 @@
 // The window host's sound device pulls samples from the mixer on its own thread:
 //   std::shared_ptr<AudioMixer> mixer = AudioSystem::Current().mixer();   // game thread, once
 //   mixer->Mix(stereoOut, frames, sampleRate);                            // device callback
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,10 @@ class AudioSystem : public EngineSystem {
   float masterVolume() const { return masterVolume_; }
   // Clamped to 0..1; a value that is not a number is refused (logged).
   void SetMasterVolume(float volume);
+  // Each bus's level multiplies its sources' volumes, live from the next frame. Clamped to 0..1;
+  // a value that is not a number is refused (logged).
+  float busVolume(AudioBus bus) const { return busVolumes_[BusIndex(bus)]; }
+  void SetBusVolume(AudioBus bus, float volume);
   // Silences the output while full-screen ads show; playback runs on.
   void SetMuted(bool muted) { mixer_->SetMuted(muted); }
   bool muted() const { return mixer_->muted(); }
@@ -52,7 +57,10 @@ class AudioSystem : public EngineSystem {
   // Only enabled sources and listeners on shown objects are here.
   std::vector<AudioSource*> sources_;
   std::vector<AudioListener*> listeners_;
+  static size_t BusIndex(AudioBus bus) { return bus == AudioBus::Music ? 1 : 0; }
+
   float masterVolume_ = 1.0f;
+  std::array<float, 2> busVolumes_{1.0f, 1.0f};
   std::shared_ptr<AudioMixer> mixer_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace platform {
@@ -33,11 +35,17 @@ void LogSink::Write(LogLevel level, std::string_view text) {
   }
 }
 
+size_t LogSink::FirstSince(size_t mark) const {
+  return std::min(lines_.size(), mark > dropped_ ? mark - dropped_ : 0);
+}
+
 bool LogSink::ContainsSince(size_t mark, std::string_view text) const {
-  size_t first = mark > dropped_ ? mark - dropped_ : 0;
-  for (size_t i = first; i < lines_.size(); ++i)
-    if (lines_[i].text == text) return true;
-  return false;
+  return std::any_of(lines_.begin() + FirstSince(mark), lines_.end(), [&](const LogLine& l) { return l.text == text; });
+}
+
+bool LogSink::ContainsPartSince(size_t mark, std::string_view part) const {
+  return std::any_of(lines_.begin() + FirstSince(mark), lines_.end(),
+                     [&](const LogLine& l) { return l.text.find(part) != std::string::npos; });
 }
 
 LogSink& CurrentLog() {

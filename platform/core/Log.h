@@ -28,6 +28,8 @@ class LogSink {
   // A position in the stream of lines, for scripts that look at what happened after a step.
   size_t Mark() const { return dropped_ + lines_.size(); }
   bool ContainsSince(size_t mark, std::string_view text) const;
+  // Whether a line since `mark` has `part` anywhere in it.
+  bool ContainsPartSince(size_t mark, std::string_view part) const;
   void ClearCapture() {
     dropped_ += lines_.size();
     lines_.clear();
@@ -36,6 +38,9 @@ class LogSink {
   ~LogSink();
 
  private:
+  // Index in lines_ of the first line at or after `mark`.
+  size_t FirstSince(size_t mark) const;
+
   bool console_ = true;
   std::FILE* file_ = nullptr;
   std::vector<LogLine> lines_;

@@ -46,6 +46,7 @@ void Journal::Write(double time, std::string_view service, std::string_view kind
   for (const auto& [name, value] : fields.AsObject()) entry.Set(name, value);
   std::string line = entry.Dump();
   lines_.push_back(line);
+  ++written_;
   if (lines_.size() > kKeptLines) lines_.pop_front();
   if (!file_) return;
   line += '\n';

@@ -30,6 +30,8 @@ class Journal {
   void Write(double time, std::string_view service, std::string_view kind, const Json& fields = {});
 
   const std::deque<std::string>& lines() const { return lines_; }
+  // Lines written since the start, kept or not: a mark for "what came after".
+  size_t written() const { return written_; }
   // Lines whose service and kind match, parsed back.
   std::vector<Json> Entries(std::string_view service, std::string_view kind) const;
 
@@ -38,6 +40,7 @@ class Journal {
   std::FILE* file_ = nullptr;
   std::string path_;
   std::deque<std::string> lines_;
+  size_t written_ = 0;
 };
 
 }  // namespace platform::sdk

@@ -35,12 +35,13 @@ class Slider : public Selectable, public IDragHandler {
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void UpdateVisuals();
+  // What the handle travels across: the handle's (or fill's) parent, else the slider itself.
+  RectTransform& DragArea() const;
 
  private:
   float Constrain(float v) const;
   void Set(float v, bool notify);
   void SetFromPointer(const PointerEventData& eventData);
-  RectTransform& DragArea() const;
 
   float minValue_ = 0.0f;
   float maxValue_ = 1.0f;

@@ -4,6 +4,7 @@
 
 #include "care/BabyBehaviour.h"
 #include "gamecontrol/GameControll.h"
+#include "gamecontrol/PrefKeys.h"
 #include "interaction/Door.h"
 #include "interaction/Lock.h"
 #include "interaction/StaysInHouse.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Rigidbody.h"
@@ -126,6 +128,15 @@ void TaskAudio(GameObject& controllerObject, GameObject& canvas, game::GameContr
   controller.TaskAudioBtn = again.gameObject();
 }
 
+// The night's own music (the drone) on the toolkit's music source, from the scene's first frame
+// when the music switch is on; the music level and switch act on it through the music bus.
+void PlayNightMusic(game::ToolKit_SoundManager& sound) {
+  AudioSource* music = sound.SoundManager_Music_AudioSource.Get();
+  if (!music) return;
+  music->SetClip(sound.SoundManager_GamePlayMusicClip);
+  music->playOnAwake = PlayerPrefs::GetInt(game::keys::kDBSetMusicOnOff) == 0;
+}
+
 // Everything physics moves (items, the baby, fallen padlocks) comes back if it is lost.
 void KeepMovablesInHouse(Scene& scene) {
   const float margin = 0.3f;  // a thing against an outer wall is still inside
@@ -148,7 +159,7 @@ void BuildGameplay(Scene& scene) {
   house::Shell shell = house::BuildShell(scene);
   HouseDoors doors = BuildDoors(scene, shell);
   PlayerRig rig = BuildPlayerRig(scene, {-6.8f, 0.92f, 0}, 90);
-  game::toolkit::AddToolKit(scene);
+  PlayNightMusic(game::toolkit::AddToolKit(scene).soundManager);
 
   GameObject& controllerObject = scene.CreateObject("GameController");
   game::GameControll& controller = controllerObject.AddComponent<game::GameControll>();
@@ -193,7 +204,9 @@ void BuildGameplay(Scene& scene) {
   controller.Level5Door = doors.doors.at("ClosetDoor")->gameObject();
 
   Hud hud = BuildHud(scene, controller, rig);
-  hud.saveButton->GetComponent<Button>()->onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
+  Button& saveButton = *hud.saveButton->GetComponent<Button>();
+  saveButton.onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
+  save.saveButton = saveButton;
   if (BookReading* reading = props.book->GetComponent<BookReading>())
     reading->lookArea = scene.Find("HUD/ui/gameControllPanel/LookArea");
   // Under the play interface, so the fades and panels drawn after it cover them.

@@ -24,6 +24,7 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VirtualButton.h"
 #include "player/JoystickControll.h"
+#include "player/LookSensitivity.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/ShortNotice.h"
@@ -208,7 +209,9 @@ void PausePanel(GameObject& canvas, game::GameControll& controller, Hud& hud) {
   UI::CreateText(panel, "VolumeLabel", UI::kTop, {300, 40}, {-180, -110}, "Volume", 26);
   controller.volumeSlider = UI::CreateSlider(panel, "volumeSlider", UI::kTop, {360, 36}, {120, -112}, 0, 1, 1);
   UI::CreateText(panel, "SensitivityLabel", UI::kTop, {300, 40}, {-180, -170}, "Look speed", 26);
-  controller.sensitivitySlider = UI::CreateSlider(panel, "sensitivitySlider", UI::kTop, {360, 36}, {120, -172}, 10, 100, 50);
+  controller.sensitivitySlider = UI::CreateSlider(panel, "sensitivitySlider", UI::kTop, {360, 36}, {120, -172},
+                                                  game::kMinLookSensitivity, game::kMaxLookSensitivity,
+                                                  game::kDefaultLookSensitivity);
   Text& keys = UI::CreateText(panel, "Keys", UI::kCenter, {680, 130}, {0, -10},
                               "WASD / arrows walk   Mouse look   E interact   Q drop   C crouch\n"
                               "Space leave a hiding place   Esc pause   W / S turn the book's pages",
@@ -259,6 +262,12 @@ void EndPanels(GameObject& canvas, game::GameControll& controller) {
   PanelButton(win, "MenuButton", "Menu", {140, 40}).onClick.Add(leave);
   PanelKeys(win, &next, nullptr);
   controller.gameWinPanel = win;
+
+  GameObject& goodbye = Panel(canvas, "lastNightPanel", {640, 300}, "That was the last night");
+  UI::CreateText(goodbye, "Message", UI::kCenter, {560, 120}, {0, -30},
+                 "The family is home and the baby sleeps soundly. Thank you for sitting.", 28)
+      .raycastTarget = false;
+  controller.lastNightPanel = goodbye;
 
   GameObject& offer = Panel(canvas, "IAPpopup", {640, 320}, "Unlock every night, no ads");
   PanelButton(offer, "UnlockButton", "Unlock everything", {-130, 40}, true, {300, 72})

@@ -84,17 +84,21 @@ GameObject& PageButton(Scene& scene, GameObject& book, const std::string& name, 
   return page;
 }
 
+// The reading is done on the turn to the fifth leaf, so the book has five: the task's "to the
+// very last page" is the page it needs.
+constexpr int kBookLeaves = 5;
+
 void Book(Scene& scene, PlayerRig& rig, Props& props) {
   parts::Table(scene, "ReadingTable", {4.4f, 0, 5.55f}, {0.7f, 0.72f, 0.45f});
   // Its front (local -Z, where the leaves swing open) faces the room; the leaves lie to the right
   // of the spine and open to the left.
-  GameObject& book = parts::Place(Models::Book(scene, nullptr, 6), "Book", {4.4f, 0.72f, 5.5f}, 0);
+  GameObject& book = parts::Place(Models::Book(scene, nullptr, kBookLeaves), "Book", {4.4f, 0.72f, 5.5f}, 0);
   parts::Solid(book, {0.1f, 0.15f, 0}, {0.24f, 0.3f, 0.12f});
   AudioSource& sound = book.AddComponent<AudioSource>();
   sound.playOnAwake = false;
   sound.spatialBlend = 1;
   game::Book& pages = book.AddComponent<game::Book>();
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < kBookLeaves; ++i)
     if (Transform* leaf = book.transform().Find("Leaf" + std::to_string(i))) {
       pages.pageLeaf.push_back(leaf);
       if (Transform* page = leaf->Find("Page")) {

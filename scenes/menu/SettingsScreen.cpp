@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/LookSensitivity.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/Look.h"
 #include "toolkit/ToolKit_Controls.h"
@@ -39,9 +40,9 @@ Text& Label(GameObject& card, const std::string& name, const std::string& text, 
 }
 
 Slider& LabelledSlider(GameObject& card, const std::string& name, const std::string& text, float x, float y,
-                       float max) {
+                       float max, float min = 0) {
   Label(card, name + "Label", text, x, y);
-  return look::PanelSlider(card, name, UI::kTop, {kColumn - 80, 24}, {x - 40, y - 42}, 0, max, max, max > 1);
+  return look::PanelSlider(card, name, UI::kTop, {kColumn - 80, 24}, {x - 40, y - 42}, min, max, max, max > 1);
 }
 
 // Switching the music off stops the lullaby and on starts it again: the menu's volume slider
@@ -90,7 +91,8 @@ void AddSliders(MenuScene& m, GameObject& card) {
   m.menu.volumeSlider = LabelledSlider(card, "VolumeSlider", "Volume", kLeft, -240, 1);
   AddLevelSlider(card, "MusicSlider", "Music level", -314, true);
   AddLevelSlider(card, "SoundSlider", "Effects level", -388, false);
-  m.menu.sensitivitySlider = LabelledSlider(card, "SensitivitySlider", "Look sensitivity", kRight, -314, 100);
+  m.menu.sensitivitySlider = LabelledSlider(card, "SensitivitySlider", "Look sensitivity", kRight, -314,
+                                            game::kMaxLookSensitivity, game::kMinLookSensitivity);
 }
 
 template <class Picker>

@@ -42,7 +42,7 @@ game::AgeSelection& AddAge(GameObject& card) {
 }
 }  // namespace
 
-void AddConsent(Scene& scene) {
+void AddConsent(Scene& scene, GameObject& splash) {
   GameObject& canvas = UI::CreateCanvas(scene, "ConsentCanvas", 10);
   GameObject& panel = look::Backdrop(canvas, "PrivacyPolicyPanel", true, 0.72f);
   GameObject& card = look::Panel(panel, "PrivacyCard", UI::kCenter, {800, 520}, {}, true);
@@ -55,6 +55,10 @@ void AddConsent(Scene& scene) {
   accept.onClick.Add(Ref<game::AgeSelection>(age), &game::AgeSelection::selectAge);
   accept.onClick.Add(policyRef, &game::ToolKit_Privacy_Policy::ToolKit_Splash_Privay_Policy_Accept_Btn);
   accept.onClick.Add(game::StoreConsent);
+  Ref<GameObject> splashRef(splash);
+  accept.onClick.Add([splashRef] {
+    if (GameObject* s = splashRef.Get()) s->SetActive(true);
+  });
   look::Secondary(card, "DeclineButton", UI::kBottom, kButton, {-170, 36}, "Decline")
       .onClick.Add(policyRef, &game::ToolKit_Privacy_Policy::ToolKit_Splash_Privay_Policy_Decline_Btn);
 }

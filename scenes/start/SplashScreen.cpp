@@ -1,8 +1,7 @@
 // The splash: the game's title over the nursery, and the bar that loads the main menu.
 #include "frontend/SceneTarget.h"
+#include "frontend/ToolKit_Privacy_Policy.h"
 #include "frontend/ToolKit_Splash.h"
-#include "gamecontrol/PrefKeys.h"
-#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -16,10 +15,7 @@ using namespace platform;
 using Events = game::ToolKit_Firebase_Events::Events;
 
 namespace {
-// The bar's time: longer on a first run, so there is time to read and answer the consent panel
-// that stands over the splash (the splash goes on whatever the answer).
 constexpr float kSplashSeconds = 3.0f;
-constexpr float kFirstRunSplashSeconds = 8.0f;
 
 void AddTitle(GameObject& canvas) {
   look::Shade(canvas, "SplashShade", true, 320, 0.8f);
@@ -43,10 +39,11 @@ GameObject& AddSplash(Scene& scene) {
   caption.color = look::kMuted;
   auto& loader = splash.AddComponent<game::ToolKit_Splash>();
   loader.splash_SceneName = game::kMainMenuScene;
-  bool consented = PlayerPrefs::GetInt(game::keys::kPrivacyPolicyAccepted) == 1;
-  loader.waitTime = consented ? kSplashSeconds : kFirstRunSplashSeconds;
+  loader.waitTime = kSplashSeconds;
   loader.progressBar = look::Bar(splash, "SplashBar", {0, -18}, 620);
   look::ScreenEvent(splash, Events::SplashScreen);
+  // The bar waits for the player's consent; accepting shows it.
+  splash.SetActive(game::ToolKit_Privacy_Policy::Accepted());
   return splash;
 }
 

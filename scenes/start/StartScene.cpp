@@ -49,6 +49,7 @@ void AddMusic(Scene& scene) {
   AudioSource& source = object.AddComponent<AudioSource>();
   source.SetClip(Sounds::Get("menu_music"));
   source.loop = true;
+  source.bus = AudioBus::Music;
   source.playOnAwake = PlayerPrefs::GetInt(game::keys::kDBSetMusicOnOff) == 0;
   source.volume = PlayerPrefs::GetFloat(game::keys::kVolume, 1.0f);
   object.AddComponent<game::Music>();
@@ -63,8 +64,7 @@ void BuildStartScene(Scene& scene) {
   start::AddConnectionGate(scene);
   scene.CreateObject("Duskling_Optimizer").AddComponent<game::Duskling_Optimizer>().waitTime = 1.0f;
   AddMusic(scene);
-  start::AddSplash(scene);
-  start::AddConsent(scene);
+  start::AddConsent(scene, start::AddSplash(scene));
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@ namespace {
 
 class ConnectivityTest : public ads_test::AdsTest {
  protected:
+  ConnectivityTest() { platform::PlayerPrefs::SetInt("Privacy Policy Accepted", 1); }
   void Start(bool online) {
     engine->app().OverrideReachability(online);
     LoadStart([this](Scene& scene) { gate = game::BuildInternetChecker(scene); });
@@ -47,6 +48,24 @@ TEST_F(ConnectivityTest, OnlineAtStartStartsAdsAndAnalyticsOnce) {
   EXPECT_EQ(LogCount("Initialized called"), 1);
   EXPECT_TRUE(facade().firebaseLoaded);
   EXPECT_EQ(NoInternetEvents(), 0u);
+}
+
+TEST_F(ConnectivityTest, NothingStartsOrIsCollectedUntilThePrivacyPolicyIsAccepted) {
+  platform::PlayerPrefs::DeleteKey("Privacy Policy Accepted");
+  Start(true);
+  engine->RunSeconds(20);
+  EXPECT_EQ(LogCount("Initialized called"), 0);
+  EXPECT_TRUE(facade().isInternetAvailable);
+  EXPECT_FALSE(facade().firebaseLoaded);
+  const auto& sent = sdk.journal().lines();
+  EXPECT_TRUE(sent.empty()) << sent.front();
+
+  platform::PlayerPrefs::SetInt("Privacy Policy Accepted", 1);
+  engine->Frame();
+  EXPECT_EQ(LogCount("Initialized called"), 1);
+  engine->RunSeconds(10);
+  EXPECT_TRUE(facade().firebaseLoaded);
+  EXPECT_EQ(LogCount("Initialized called"), 1);
 }
 
 TEST_F(ConnectivityTest, OfflineAtStartShowsThePanelAndStartsNothing) {

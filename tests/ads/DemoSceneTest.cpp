@@ -11,6 +11,7 @@
 
 #include "ads/AdServices.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 
 namespace {
@@ -40,6 +41,7 @@ DemoRun RunDemo(bool online) {
   {
     platform::Engine engine(options);
     platform::CurrentLog().ClearCapture();
+    platform::PlayerPrefs::SetInt("Privacy Policy Accepted", 1);  // consented in an earlier run
     engine.scenes().Register("AdsDemo", game::BuildAdsDemoScene);
     engine.scenes().LoadScene("AdsDemo");
     engine.RunSeconds(6);

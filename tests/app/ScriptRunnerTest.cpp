@@ -2,6 +2,8 @@
 #include <sstream>
 
 #include "app/ScriptRunner.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/SdkSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -13,7 +15,19 @@ namespace {
 
 struct Greeter : Component {
   void Update() override {
-    if (Input::GetButtonDown("Interact")) Debug::Log("hello " + std::to_string(Time::frameCount()));
+    if (!Input::GetButtonDown("Interact")) return;
+    Debug::Log("hello " + std::to_string(Time::frameCount()));
+    sdk::Sdk().analytics().LogEvent("greeted");
+    sdk::Sdk().Record("ads", "shown");
+  }
+};
+
+// Switches the lamp's bulb on one second after the scene starts.
+struct LateBulb : Component {
+  float age = 0;
+  void Update() override {
+    age += Time::deltaTime();
+    if (age >= 1.0f) GameObject::Find("Lamp")->transform().GetChild(0)->gameObject().SetActive(true);
   }
 };
 
@@ -24,6 +38,7 @@ class ScriptRunnerTest : public testing_support::EngineTest {
       GameObject& lamp = s.CreateObject("Lamp");
       s.CreateObject("Bulb", lamp).SetActive(false);
       s.CreateObject("Greeter").AddComponent<Greeter>();
+      s.CreateObject("Timer").AddComponent<LateBulb>();
       s.CreateObject("Twin");
       s.CreateObject("Twin");
       GameObject& canvas = UI::CreateCanvas(s, "Canvas", 0);
@@ -99,6 +114,64 @@ TEST_F(ScriptRunnerTest, MalformedLinesAndUnknownObjectsExitTwoWithTheirLine) {
     EXPECT_EQ(Run(c.script), 2);
     EXPECT_EQ(err.str(), std::string(c.error) + "\n");
   }
+}
+
+TEST_F(ScriptRunnerTest, AbsenceCountsOnlyActiveObjects) {
+  EXPECT_EQ(Run("load Room\nexpect_absent Ghost\nexpect_absent Lamp/Bulb\n"), 0) << err.str();
+  EXPECT_EQ(Run("load Room\nexpect_absent Twin\n"), 1);
+  EXPECT_EQ(err.str(), "line 2: expected no active \"Twin\" got 2 active\n");
+}
+
+TEST_F(ScriptRunnerTest, LogContainsMatchesPartOfALineSinceTheMark) {
+  EXPECT_EQ(Run("load Room\npress Interact\nexpect_log_contains hello\nexpect_log_contains \"llo \"\n"), 0) << err.str();
+  EXPECT_EQ(Run("load Room\npress Interact\nmark\nexpect_log_contains hello\n"), 1);
+  EXPECT_EQ(err.str(), "line 4: expected a log line containing \"hello\" got none since the last mark\n");
+}
+
+TEST_F(ScriptRunnerTest, RunUntilWaitsForItsConditionOrFailsWithItAfterTheTime) {
+  EXPECT_EQ(Run("load Room\nrun_until \"expect_active Lamp/Bulb true\" 3\n"), 0) << err.str();
+  float waited = GameObject::Find("Timer")->GetComponent<LateBulb>()->age;
+  EXPECT_GE(waited, 1.0f);
+  EXPECT_LT(waited, 1.1f) << "stops as soon as it holds";
+  EXPECT_EQ(Run("load Room\nrun_until \"expect_active Lamp/Bulb true\" 0.5\n"), 1);
+  EXPECT_EQ(err.str(), "line 2: expected \"Lamp/Bulb\" active got inactive after 0.5 s\n");
+  struct Case {
+    const char* script;
+    const char* error;
+  } malformed[] = {
+      {"run_until \"load Room\" 1\n", "line 1: malformed: run_until needs one expect_... line as its condition, got \"load Room\""},
+      {"\nrun_until \"fly\" 1\n", "line 2: malformed: run_until's condition: malformed: unknown command \"fly\""},
+      {"load Room\nrun_until \"expect_active Ghost true\" 1\n", "line 2: unknown object \"Ghost\""},
+  };
+  for (const Case& c : malformed) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(Run(c.script), 2);
+    EXPECT_EQ(err.str(), std::string(c.error) + "\n");
+  }
+}
+
+TEST_F(ScriptRunnerTest, EventsAreCountedInTheSdkJournalSinceTheMark) {
+  EXPECT_EQ(Run("load Room\npress Interact\npress Interact\n"
+                "expect_event greeted\nexpect_event greeted 2\nexpect_event ads.shown 2\nexpect_event left 0\n"
+                "mark\nexpect_event greeted 0\npress Interact\nexpect_event greeted 1\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(Run("load Room\nexpect_event greeted\n"), 1);
+  EXPECT_EQ(err.str(), "line 2: expected an event \"greeted\" got none since the last mark\n");
+  EXPECT_EQ(Run("load Room\npress Interact\nexpect_event greeted 2\n"), 1);
+  EXPECT_EQ(err.str(), "line 3: expected 2 events \"greeted\" got 1 since the last mark\n");
+  EXPECT_EQ(Run("expect_event greeted 1.5\n"), 2);
+}
+
+TEST_F(ScriptRunnerTest, RelaunchEndsTheRunAndTheNextRunGoesOnAfterIt) {
+  const char* script = "load Room\nrelaunch\npress Interact\nexpect_log_contains hello\n";
+  app::ScriptRunner runner(*engine);
+  EXPECT_EQ(runner.RunText(script, out, err), 0);
+  EXPECT_EQ(runner.relaunchFrom(), 3);
+  EXPECT_FALSE(CurrentLog().ContainsPartSince(0, "hello")) << "nothing after relaunch ran";
+  EXPECT_EQ(runner.RunText(script, out, err, 3), 0) << err.str();
+  EXPECT_EQ(runner.relaunchFrom(), 0);
+  EXPECT_EQ(runner.RunText("load Nowhere\nexpect_scene Room\n", out, err, 2), 0) << "the first line is skipped";
 }
 
 TEST_F(ScriptRunnerTest, IntegerExpectationsHoldAtTheLimitsOfTheirRange) {

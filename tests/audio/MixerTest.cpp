@@ -140,6 +140,30 @@ TEST_F(PlacedSourceTest, MasterVolumeAndMuteReachTheDevice) {
   EXPECT_EQ(Heard(ahead).first, 0.0f);
 }
 
+TEST_F(PlacedSourceTest, EachBusScalesOnlyItsOwnSources) {
+  AudioSystem& audio = AudioSystem::Current();
+  audio.SetBusVolume(AudioBus::Music, 0.5f);
+  audio.SetBusVolume(AudioBus::Effects, 0.25f);
+  audio.SetBusVolume(AudioBus::Effects, NAN);
+  EXPECT_EQ(audio.busVolume(AudioBus::Effects), 0.25f) << "not a number is refused";
+  LoadScene("Buses", [&](Scene& s) {
+    for (AudioBus bus : {AudioBus::Effects, AudioBus::Music}) {
+      AudioSource& source = s.CreateObject("speaker").AddComponent<AudioSource>();
+      source.SetClip(Steady(kRate, 0.5f));
+      source.loop = true;
+      source.bus = bus;
+    }
+  });
+  engine->Frame();
+  std::vector<MixVoice> voices = audio.mixer()->voices();
+  ASSERT_EQ(voices.size(), 2u);
+  EXPECT_FLOAT_EQ(voices[0].left, 0.25f) << "effects";
+  EXPECT_FLOAT_EQ(voices[1].left, 0.5f) << "music";
+  audio.SetBusVolume(AudioBus::Music, 2.0f);
+  engine->Frame();
+  EXPECT_FLOAT_EQ(audio.mixer()->voices()[1].left, 1.0f) << "clamped, and live from the next frame";
+}
+
 TEST_F(PlacedSourceTest, TheDeviceThreadMixesWhileTheGameChangesItsVoices) {
   Ref<AudioSource> source;
   LoadScene("Busy", [&](Scene& s) {

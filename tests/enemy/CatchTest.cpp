@@ -17,10 +17,8 @@ class CatchTest : public EnemyHouse {
     Transform& head = *enemy->head;
     return Quaternion::Angle(Camera().rotation(), Quaternion::LookRotation(head.position() - Camera().position()));
   }
-  void RestartAfterCatch() {
-    enemy->RestartEnemyStats();
-    player->locked = false;
-  }
+  // As after a catch: the respawn frees the player and restarts the enemy.
+  void RestartAfterCatch() { controller->Respawn(); }
   // Hides the player in `place`, tells the enemy, and lets it walk there and wait.
   void HideAndSend(game::HidePlace& place) {
     place.Interact();
@@ -55,6 +53,32 @@ TEST_F(CatchTest, AnOpenCatchTurnsBothStrikesWithHitZeroAndEndsInTheDeathSequenc
   EXPECT_FALSE(player->locked) << "respawned";
   EXPECT_EQ(enemy->catchPlayerState, 0) << "the respawn restarted the enemy";
   EXPECT_TRUE(Agent().enabled());
+}
+
+TEST_F(CatchTest, NoCatchBeginsOnceTheLastTaskIsDone) {
+  struct Case {
+    const char* name;
+    bool hidden;  // in the bed, found by the enemy's wait there
+  } cases[] = {{"in the open", false}, {"in the bed", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) SetUp();  // a fresh house for each case
+    if (c.hidden) {
+      PutEnemy({2, 0, 2}, 90);
+      HideAndSend(*bed);
+    }
+    controller->currentState = game::TaskState::sleep;
+    controller->TaskCheck();  // the night's only task: its win is 2 s away
+    if (!c.hidden) FaceToFace();
+    Run(c.hidden ? enemy->wayPointWaitTime + 0.5 : 1.5);
+    EXPECT_TRUE(c.hidden ? enemy->catchPlayerState == 3 : enemy->seePlayer) << "it would catch now";
+    EXPECT_FALSE(player->locked);
+    EXPECT_FALSE(LivesShown());
+    Run(4);
+    EXPECT_EQ(controller->nightState(), game::NightState::Won);
+    EXPECT_FALSE(LivesShown());
+    EXPECT_EQ(controller->lifeCount, 3);
+  }
 }
 
 TEST_F(CatchTest, APlayerInTheAirIsCaughtOnlyAfterLanding) {

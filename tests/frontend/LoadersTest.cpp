@@ -91,6 +91,32 @@ TEST_F(LoadersTest, LoadingShowsTheRawProgressAndLoadsWithoutABarToo) {
   EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
+// Both loaders' bars are seen full, for a frame at least, before the new scene comes.
+TEST_F(LoadersTest, TheBarIsSeenFullBeforeTheSwitch) {
+  PlayerPrefs::SetString("SceneName", "Target");
+  const std::pair<const char*, std::function<void(GameObject&, Image&)>> loaders[] = {
+      {"SceneLoader", [](GameObject& o, Image& b) { o.AddComponent<game::SceneLoader>().loadingBar = b; }},
+      {"loading", [](GameObject& o, Image& b) {
+         auto& loader = o.AddComponent<game::loading>();
+         loader.sceneName = "Target";
+         loader.FillBar = b;
+       }}};
+  for (const auto& [name, add] : loaders) {
+    SCOPED_TRACE(name);
+    LoadScene("Loading", [this, add = add](Scene& scene) {
+      bar = &AddBar(scene, "bar");
+      add(scene.CreateObject("Loader"), *bar);
+    });
+    float lastShown = 0;
+    for (int frame = 0; frame < 30 && ActiveScene() == "Loading"; ++frame) {
+      lastShown = bar->fillAmount();
+      engine->Frame();
+    }
+    EXPECT_EQ(ActiveScene(), "Target");
+    EXPECT_FLOAT_EQ(lastShown, 1.0f);
+  }
+}
+
 // LoadingScript
 
 class LoadingScriptTest : public LoadersTest {

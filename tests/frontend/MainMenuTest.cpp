@@ -1,3 +1,7 @@
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "FrontendFixture.h"
@@ -58,6 +62,36 @@ TEST_F(MainMenuTest, ContinueOnlyWithASaveGame) {
     LoadMenu();
     EXPECT_EQ(menu->continueButton->interactable, hasSave == 1) << (hasSave ? *hasSave : -1);
   }
+}
+
+TEST_F(MainMenuTest, ContinueSelectsTheLevelTheSaveWasWrittenIn) {
+  char pattern[] = "/tmp/nightsitter-menu-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  engine->app().paths.persistentData = folder;
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: no save file
+    int selected;
+  } cases[] = {
+      {"a save of level 2", "<gen level=\"2\">\n  <lifes>1</lifes>\n</gen>\n", 2},
+      {"a save of a level not unlocked", "<gen level=\"4\">\n  <lifes>1</lifes>\n</gen>\n", 1},
+      {"a save from before saves named their level", "<gen>\n  <lifes>1</lifes>\n</gen>\n", 1},
+      {"no save file", nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("SelectedLevel", 1);  // chosen in level selection since the save
+    PlayerPrefs::SetInt("TotalLevelsUnlocked", 3);
+    std::filesystem::remove(folder + "/save.xml");
+    if (c.file) std::ofstream(folder + "/save.xml") << c.file;
+    LoadMenu();
+    menu->StartGame(1);
+    engine->RunSeconds(2.05);
+    EXPECT_EQ(PlayerPrefs::GetInt("LoadGame", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("SelectedLevel"), c.selected);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(MainMenuTest, RemoveAdsOffersHiddenOnceAdsAreRemovedOrEverythingUnlocked) {

@@ -2,6 +2,7 @@
 #include "gamecontrol/SceneRefs.h"
 #include "platform/core/Prefs.h"
 #include "platform/tween/Tween.h"
+#include "player/LookSensitivity.h"
 #include "support/GameplayFixture.h"
 
 using namespace platform;
@@ -174,17 +175,27 @@ TEST_F(TaskLoopTest, LevelSetUpDependsOnTheLevelIndex) {
   }
 }
 
-TEST_F(TaskLoopTest, NextOnTheLastLevelChangesTheFlagsButLoadsNothing) {
+TEST_F(TaskLoopTest, NextOnTheLastLevelSaysGoodbyeAndLeavesForTheMenu) {
   PlayerPrefs::SetInt(game::keys::kSelectedLevel, 4);
   auto g = Level({TaskState::feed}, [](Scene& s, testing_support::Gameplay& gp) {
     gp.controller->Levelmanger.levelData[4].tasks = testing_support::TasksOf(s, {TaskState::feed});
   });
+  Report(*g.controller, TaskState::feed);
+  engine->RunSeconds(2.1);
+  ASSERT_TRUE(Shown("gameWinPanel"));
   g.controller->Next();
   engine->Frame();
   EXPECT_TRUE(g.controller) << "the scene was not reloaded";
   EXPECT_EQ(PlayerPrefs::GetInt(game::keys::kAd), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(game::keys::kFromMenu, 5), 0);
   EXPECT_EQ(PlayerPrefs::GetInt(game::keys::kSelectedLevel), 4);
+  EXPECT_FALSE(Shown("gameWinPanel"));
+  EXPECT_TRUE(Shown("lastNightPanel"));
+  EXPECT_FALSE(Shown("LoadingPanel"));
+  engine->RunSeconds(4);
+  EXPECT_FALSE(Shown("lastNightPanel"));
+  EXPECT_TRUE(Shown("LoadingPanel"));
+  EXPECT_EQ(PlayerPrefs::GetString(game::keys::kSceneName), "MainMenu");
 }
 
 TEST_F(TaskLoopTest, PauseAndLeaveForTheMenu) {
@@ -217,6 +228,16 @@ TEST_F(TaskLoopTest, VolumeAndSensitivityComeFromThePreferencesOrTheirDefaults) 
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(game::keys::kVolume), 0.25f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.25f);
   EXPECT_FLOAT_EQ(g.player->mouseSensetivity, 80.0f);
+}
+
+// An older menu slider reached 0, which froze the view; such a value is brought into the range.
+TEST_F(TaskLoopTest, AStoredLookSpeedOfZeroStillTurnsTheView) {
+  PlayerPrefs::SetFloat(game::keys::kSensitivity, 0);
+  auto g = Level({TaskState::feed});
+  EXPECT_FLOAT_EQ(g.player->mouseSensetivity, game::kMinLookSensitivity);
+  EXPECT_FLOAT_EQ(g.controller->sensitivitySlider->value(), game::kMinLookSensitivity);
+  g.controller->ConfigureApply();
+  EXPECT_FLOAT_EQ(g.player->mouseSensetivity, game::kMinLookSensitivity);
 }
 
 }  // namespace

@@ -42,6 +42,32 @@ TEST_F(JoystickTest, DragFarOutsideGivesAUnitValueAndTheKnobAtHalfTheSize) {
   EXPECT_EQ(knob->rectTransform().anchoredPosition.x, 0.0f);
 }
 
+// The border's radius is 100 and its centre 200 from the screen's left edge.
+TEST_F(JoystickTest, FullSpeedAtTheVisibleRimNothingInTheDeadZoneAndEvenInBetween) {
+  struct Case {
+    const char* name;
+    Vector2 finger;  // from the centre, in pixels
+    float horizontal;
+  };
+  const Case cases[] = {{"the rim", {100, 0}, 1},
+                        {"the rim, to the left", {-100, 0}, -1},
+                        {"the screen's left edge", {-200, 0}, -1},
+                        {"half way", {50, 0}, (0.5f - 0.1f) / 0.9f},
+                        {"the dead zone", {8, 0}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input::State().SetPointerPosition(Centre());
+    Input::State().SetPointerButton(0, true);
+    engine->Frame();
+    Input::State().SetPointerPosition(Centre() + c.finger);
+    engine->Frame();
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), c.horizontal, 1e-3f);
+    EXPECT_NEAR(knob->rectTransform().anchoredPosition.x, c.finger.x < -100 ? -100 : c.finger.x, 1e-3f);
+    Input::State().SetPointerButton(0, false);
+    engine->Frame();
+  }
+}
+
 TEST_F(JoystickTest, DisablingWhileHeldRemovesTheAxesAndEnablingAddsNewOnes) {
   Input::State().SetPointerPosition(Centre() + Vector2(0, 50));
   Input::State().SetPointerButton(0, true);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 
 #include "save/SaveFixture.h"
 #include "support/KillRuns.h"
@@ -22,7 +23,11 @@ TEST_F(CrashSafetyTest, KillingTheGameWhileItSavesNeverLeavesATruncatedFile) {
       Saveable(s, "Item" + std::to_string(i), i, ObjectType::item, {i * 0.1f, 1.5f, -i * 0.25f});
   });
   level.g.controller->lifeCount = 0;
+  auto started = std::chrono::steady_clock::now();
   level.save->Save();
+  // Kills land within a few saves' time, so a slow or loaded machine still sees saves complete.
+  auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  const int killWindowUs = int(std::max<int64_t>(20000, 5 * oneSave.count()));
   const std::string first = ReadText(SavePath());
   const std::string body = first.substr(0, first.find("  <lifes>"));
   ASSERT_GT(body.size(), 100000u);
@@ -30,7 +35,7 @@ TEST_F(CrashSafetyTest, KillingTheGameWhileItSavesNeverLeavesATruncatedFile) {
   std::mt19937 random(20240601);
   int lastLifes = 0, killedMidway = 0, badFiles = 0, lostWrites = 0;
   for (int run = 0; run < runs; ++run) {
-    testing_support::KillOutcome outcome = testing_support::KillWhileWriting(random, 20000, [&](auto acknowledge) {
+    testing_support::KillOutcome outcome = testing_support::KillWhileWriting(random, killWindowUs, [&](auto acknowledge) {
       for (int i = 1; i <= kSavesPerRun; ++i) {
         level.g.controller->lifeCount = lastLifes + i;
         level.save->Save();

@@ -28,7 +28,7 @@ TEST_F(SaveFileTest, TwoItemsADoorASwitchableAndTwoLivesGiveThisExactFile) {
 
   // The engine reads the x angle of these rotations back as -0, and -0 is what is written.
   EXPECT_EQ(ReadText(SavePath()),
-            "<gen>\n"
+            "<gen level=\"0\">\n"
             "  <instance id=\"1\" x=\"0.1\" y=\"2\" z=\"-3.5\" rx=\"-0\" ry=\"0\" rz=\"0\" />\n"
             "  <instance id=\"2\" x=\"1e-07\" y=\"1e+06\" z=\"0\" rx=\"-0\" ry=\"90\" rz=\"0\" />\n"
             "  <instance id=\"3\" locked=\"true\" state=\"2\" locks=\"1\" />\n"
@@ -47,7 +47,7 @@ TEST_F(SaveFileTest, SavingLogsThePathAndLeavesForTheMainMenu) {
   EXPECT_EQ(PlayerPrefs::GetInt(game::keys::kHasSaveGame), 1);
   EXPECT_EQ(PlayerPrefs::GetString(game::keys::kSceneName), "MainMenu");
   EXPECT_TRUE(Find("LoadingPanel")->activeSelf());
-  EXPECT_EQ(ReadText(SavePath()), "<gen>\n  <lifes>3</lifes>\n</gen>\n");
+  EXPECT_EQ(ReadText(SavePath()), "<gen level=\"0\">\n  <lifes>3</lifes>\n</gen>\n");
 }
 
 TEST_F(SaveFileTest, ObjectsRegisterWhenFirstShownAndLeaveWhenDestroyed) {
@@ -83,7 +83,7 @@ TEST_F(SaveFileTest, ObjectsRegisterWhenFirstShownAndLeaveWhenDestroyed) {
 
   level.save->Save();
   EXPECT_EQ(ReadText(SavePath()),
-            "<gen>\n  <instance id=\"1\" />\n  <instance id=\"2\" />\n  <instance id=\"5\" />\n  <lifes>3</lifes>\n</gen>\n");
+            "<gen level=\"0\">\n  <instance id=\"1\" />\n  <instance id=\"2\" />\n  <instance id=\"5\" />\n  <lifes>3</lifes>\n</gen>\n");
 }
 
 TEST_F(SaveFileTest, ObjectsShownBeforeTheManagerWakesUpRegisterWithIt) {

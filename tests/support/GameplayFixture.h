@@ -149,6 +149,7 @@ class GameplayTest : public EngineTest {
     controller.pausePanel = Panel(s, "pausePanel");
     controller.gameOverPanel = Panel(s, "gameOverPanel");
     controller.gameWinPanel = Panel(s, "gameWinPanel");
+    controller.lastNightPanel = Panel(s, "lastNightPanel");
     controller.LoadingPanel = Panel(s, "LoadingPanel");
     controller.restartPanel = Panel(s, "restartPanel");
     controller.AdPopup = Panel(s, "AdPopup");

@@ -1,7 +1,9 @@
 #include "ToolKitTestScene.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "gamecontrol/PrefKeys.h"
+#include "toolkit/SoundLevels.h"
 
 using namespace platform;
 using namespace game;
@@ -143,3 +145,30 @@ TEST_F(SoundManagerTest, WithoutAToolboxEverythingStaysQuiet) {
 }
 
 }  // namespace
+
+TEST_F(SoundManagerTest, LevelsAndSwitchesSetTheTwoBuses) {
+  AudioSystem& audio = AudioSystem::Current();
+  auto buses = [&] { return std::pair(audio.busVolume(AudioBus::Effects), audio.busVolume(AudioBus::Music)); };
+  LoadWithIcons();
+  EXPECT_EQ(buses(), std::pair(1.0f, 1.0f)) << "levels never set play full";
+  EXPECT_EQ(MusicSource().bus, AudioBus::Music);
+  EXPECT_EQ(Effect(0).bus, AudioBus::Effects);
+
+  PlayerPrefs::SetFloat(keys::kSound, 40);
+  PlayerPrefs::SetFloat(keys::kMusic, 70);
+  toolkit::ApplySoundLevels();
+  EXPECT_EQ(buses(), std::pair(0.4f, 0.7f));
+
+  toolBox->ToolBox_Sound_On_Off();
+  EXPECT_EQ(buses(), std::pair(0.0f, 0.7f)) << "effects off silences the whole effects bus";
+  toolBox->ToolBox_Music_On_Off();
+  EXPECT_EQ(buses(), std::pair(0.0f, 0.0f));
+  LoadWithIcons("Again");
+  EXPECT_EQ(buses(), std::pair(0.0f, 0.0f)) << "the stored switches apply at the next scene's start";
+  toolBox->ToolBox_Sound_On_Off();
+  toolBox->ToolBox_Music_On_Off();
+  EXPECT_EQ(buses(), std::pair(0.4f, 0.7f));
+
+  LoadScene("No store", [](Scene&) {});
+  EXPECT_EQ(buses(), std::pair(0.4f, 0.7f)) << "a scene without settings keeps the levels";
+}

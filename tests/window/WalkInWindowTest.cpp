@@ -1,5 +1,5 @@
 // Scripts in the window play through SDL's event queue: the walk is W and the mouse, the
-// crouch is C, a tap is a click at the button's place on screen.
+// crouch is C, a tap is a click at the button's place on screen, a slider is dragged by its handle.
 #include <algorithm>
 #include <sstream>
 
@@ -9,6 +9,7 @@
 #include "gamecontrol/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIFactory.h"
 #include "support/WalkRoom.h"
 
@@ -34,6 +35,7 @@ TEST_F(WindowTest, AScriptWalksCrouchesAndClicksThroughTheWindowsQueue) {
     UI::CreateButton(canvas, "Ring", UI::kBottomRight, {200, 80}, {-140, 80}, "Ring").onClick.Add([] {
       Debug::Log("rang");
     });
+    UI::CreateSlider(canvas, "Volume", UI::kCenter, {400, 40}, {0, 0}, 0, 1, 1);
   });
   engine->input().cursorLock = CursorLockMode::Locked;  // as during play: the mouse looks
   auto& player = *GameObject::Find("Player")->GetComponent<game::PlayerController>();
@@ -50,10 +52,13 @@ TEST_F(WindowTest, AScriptWalksCrouchesAndClicksThroughTheWindowsQueue) {
   auto& witness = *GameObject::Find("Witness")->GetComponent<KeyWitness>();
   EXPECT_TRUE(witness.walked && witness.crouched) << "the keys went through the window";
 
-  // A panel frees the pointer; the click lands where the button is drawn.
+  // A panel frees the pointer; the click lands where the button is drawn, the drag moves the handle.
   engine->input().cursorLock = CursorLockMode::None;
   CurrentLog().ClearCapture();
-  ASSERT_EQ(app::ScriptRunner(*engine).RunText("run 0.1\nmark\ntap Ring\nexpect_log rang\n", out, err), 0) << err.str();
+  ASSERT_EQ(app::ScriptRunner(*engine).RunText("run 0.1\nmark\ntap Ring\nexpect_log rang\nset_slider Volume 0.25\n", out, err),
+            0)
+      << err.str();
+  EXPECT_NEAR(GameObject::Find("Volume")->GetComponent<Slider>()->value(), 0.25f, 0.01f);
 }
 
 // The longest run of frames the sitter spent crouched.
