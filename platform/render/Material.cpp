@@ -11,6 +11,12 @@ Material Material::Solid(Color color, float specular) {
   return m;
 }
 
+Material Material::Textured(Surface pattern) const {
+  Material m = *this;
+  m.surface = pattern;
+  return m;
+}
+
 Material Material::Emissive(Color color, Color emission, float strength) {
   Material m;
   m.color = color;

@@ -34,7 +34,7 @@ GameObject& Wall(Scene& scene, Transform* parent, const Vector3& from, const Vec
   GameObject& wall = Group(scene, parent, "Wall", (from + to) * 0.5f);
   wall.transform().SetLocalRotation(Quaternion::LookRotation(Vector3::Cross(Vector3::up(), along).normalized()));
   // Local X runs along the wall, Z through it.
-  Box(wall, "Surface", {0, height * 0.5f, 0}, {length, height, thickness}, Material::Solid(color, 0.05f));
+  Box(wall, "Surface", {0, height * 0.5f, 0}, {length, height, thickness}, Material::Solid(color, 0.05f).Textured(Surface::Wallpaper));
   Material skirting = Material::Solid(Palette::kSkirting, 0.2f);
   for (float side : {-1.0f, 1.0f})
     Box(wall, "Skirting", {0, 0.06f, side * (thickness * 0.5f + 0.01f)}, {length, 0.12f, 0.02f}, skirting);

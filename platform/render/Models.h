@@ -24,7 +24,7 @@ GameObject& Wall(Scene& scene, Transform* parent, const Vector3& from, const Vec
 // A spot light on a camera object that follows the view: the player's flashlight.
 Light& Flashlight(GameObject& camera);
 
-// People. Baby: about 0.5 m sitting; "Head". Enemy: 2.15 m tall and thin; "Head" (pivot at the
+// People. Baby: about 0.5 m sitting; "Figure" holds every part, "Figure/Head". Enemy: 2.15 m tall and thin; "Head" (pivot at the
 // neck, for the look-at), "LeftArm"/"RightArm" (at the shoulders), "LeftLeg"/"RightLeg" (at the
 // hips), "LeftEye"/"RightEye" (faint green).
 GameObject& Baby(Scene& scene, Transform* parent = nullptr);

@@ -11,7 +11,7 @@ namespace platform::Models {
 using namespace parts;
 
 namespace {
-Material DarkWood() { return Material::Solid(Palette::kDarkWood, 0.2f); }
+Material DarkWood() { return Material::Solid(Palette::kDarkWood, 0.2f).Textured(Surface::Wood); }
 
 // Four legs under a top of `w` x `d` at height `h`.
 void Legs(GameObject& parent, float w, float d, float h, float thickness, const Material& m) {
@@ -47,7 +47,7 @@ GameObject& Chair(Scene& scene, Transform* parent) {
   GameObject& chair = Group(scene, parent, "Chair");
   Legs(chair, 0.45f, 0.45f, 0.44f, 0.04f, DarkWood());
   Box(chair, "Seat", {0, 0.46f, 0}, {0.47f, 0.04f, 0.47f}, DarkWood());
-  Box(chair, "Cushion", {0, 0.49f, 0}, {0.4f, 0.03f, 0.4f}, Material::Solid(Palette::kFabric, 0.05f));
+  Box(chair, "Cushion", {0, 0.49f, 0}, {0.4f, 0.03f, 0.4f}, Material::Solid(Palette::kFabric, 0.05f).Textured(Surface::Fabric));
   for (float x : {-1.0f, 1.0f}) Box(chair, "Post", {x * 0.215f, 0.72f, -0.215f}, {0.04f, 0.52f, 0.04f}, DarkWood());
   Box(chair, "Back", {0, 0.86f, -0.215f}, {0.43f, 0.16f, 0.025f}, DarkWood());
   return chair;
@@ -83,10 +83,10 @@ GameObject& Bed(Scene& scene, Transform* parent) {
   GameObject& bed = Group(scene, parent, "Bed");
   Legs(bed, 1.4f, 2.0f, 0.3f, 0.08f, DarkWood());
   Box(bed, "Frame", {0, 0.3f, 0}, {1.44f, 0.1f, 2.04f}, DarkWood());
-  Box(bed, "Mattress", {0, 0.43f, 0}, {1.36f, 0.18f, 1.96f}, Material::Solid({0.85f, 0.84f, 0.82f, 1}, 0.05f));
+  Box(bed, "Mattress", {0, 0.43f, 0}, {1.36f, 0.18f, 1.96f}, Material::Solid({0.85f, 0.84f, 0.82f, 1}, 0.05f).Textured(Surface::Fabric));
   Box(bed, "Headboard", {0, 0.7f, -1.02f}, {1.44f, 0.8f, 0.06f}, DarkWood());
   Box(bed, "Pillow", {0, 0.56f, -0.78f}, {0.9f, 0.1f, 0.32f}, Material::Solid(Palette::kPastelCream, 0.05f));
-  Box(bed, "Blanket", {0, 0.54f, 0.25f}, {1.46f, 0.06f, 1.45f}, Material::Solid({0.36f, 0.33f, 0.5f, 1}, 0.05f));
+  Box(bed, "Blanket", {0, 0.54f, 0.25f}, {1.46f, 0.06f, 1.45f}, Material::Solid({0.36f, 0.33f, 0.5f, 1}, 0.05f).Textured(Surface::Fabric));
   return bed;
 }
 
@@ -153,10 +153,16 @@ GameObject& Book(Scene& scene, Transform* parent, int leaves) {
 GameObject& Door(Scene& scene, Transform* parent, float width, float height) {
   GameObject& door = Group(scene, parent, "Door");
   Material frame = Material::Solid(Palette::kSkirting, 0.2f);
-  for (float x : {-1.0f, 1.0f}) Box(door, "Jamb", {x * (width * 0.5f + 0.04f), height * 0.5f, 0}, {0.08f, height, 0.16f}, frame);
-  Box(door, "Lintel", {0, height + 0.04f, 0}, {width + 0.16f, 0.08f, 0.16f}, frame);
+  // The frame stands 5 mm proud of the wall's cut faces all round the opening: faces that share
+  // a plane flicker as the depth test picks one, then the other.
+  const float proud = 0.005f;
+  for (float x : {-1.0f, 1.0f})
+    Box(door, "Jamb", {x * (width * 0.5f + 0.04f - proud * 0.5f), (height - proud) * 0.5f, 0}, {0.08f + proud, height - proud, 0.16f},
+        frame);
+  Box(door, "Lintel", {0, height + 0.04f - proud * 0.5f, 0}, {width + 0.16f, 0.08f + proud, 0.16f}, frame);
   GameObject& leaf = Group(scene, &door.transform(), "Leaf", {-width * 0.5f, 0, 0});
-  Box(leaf, "Panel", {width * 0.5f, height * 0.5f, 0}, {width - 0.01f, height - 0.01f, 0.045f}, Material::Solid({0.5f, 0.36f, 0.26f, 1}, 0.15f));
+  Box(leaf, "Panel", {width * 0.5f, (height - proud) * 0.5f, 0}, {width - 0.03f, height - proud - 0.02f, 0.045f},
+      Material::Solid({0.5f, 0.36f, 0.26f, 1}, 0.15f).Textured(Surface::Wood));
   for (float z : {-1.0f, 1.0f})
     Ball(leaf, "Handle", {width - 0.09f, 1.0f, z * 0.045f}, {0.055f, 0.055f, 0.055f}, Material::Solid({0.75f, 0.62f, 0.35f, 1}, 0.8f));
   return door;

@@ -10,16 +10,19 @@ using namespace parts;
 
 GameObject& Baby(Scene& scene, Transform* parent) {
   GameObject& baby = Group(scene, parent, "BabyModel");
-  Material onesie = Material::Solid(Palette::kPastelBlue, 0.1f);
+  // The parts hang under one group, so the figure can be posed (held in the arms) without
+  // touching the root that physics and the places move.
+  GameObject& figure = Group(scene, &baby.transform(), "Figure");
+  Material onesie = Material::Solid(Palette::kPastelBlue, 0.1f).Textured(Surface::Knit);
   Material skin = Material::Solid(Palette::kSkin, 0.2f);
   Material dark = Material::Solid({0.08f, 0.06f, 0.06f, 1}, 0.6f);
-  Ball(baby, "Body", {0, 0.17f, 0}, {0.3f, 0.32f, 0.26f}, onesie);
+  Ball(figure, "Body", {0, 0.17f, 0}, {0.3f, 0.32f, 0.26f}, onesie);
   for (float side : {-1.0f, 1.0f}) {
-    Pill(baby, side < 0 ? "LeftLeg" : "RightLeg", {side * 0.08f, 0.05f, 0.09f}, 0.045f, 0.2f, onesie, {90, 0, 0});
-    Pill(baby, side < 0 ? "LeftArm" : "RightArm", {side * 0.15f, 0.2f, 0.03f}, 0.038f, 0.17f, onesie, {20, 0, side * 35});
-    Ball(baby, "Hand", {side * 0.19f, 0.13f, 0.07f}, {0.06f, 0.06f, 0.06f}, skin);
+    Pill(figure, side < 0 ? "LeftLeg" : "RightLeg", {side * 0.08f, 0.05f, 0.09f}, 0.045f, 0.2f, onesie, {90, 0, 0});
+    Pill(figure, side < 0 ? "LeftArm" : "RightArm", {side * 0.15f, 0.2f, 0.03f}, 0.038f, 0.17f, onesie, {20, 0, side * 35});
+    Ball(figure, "Hand", {side * 0.19f, 0.13f, 0.07f}, {0.06f, 0.06f, 0.06f}, skin);
   }
-  GameObject& head = Group(scene, &baby.transform(), "Head", {0, 0.33f, 0});
+  GameObject& head = Group(scene, &figure.transform(), "Head", {0, 0.33f, 0});
   Ball(head, "Face", {0, 0.1f, 0}, {0.24f, 0.23f, 0.23f}, skin);
   Ball(head, "Bonnet", {0, 0.14f, -0.02f}, {0.26f, 0.2f, 0.24f}, Material::Solid(Palette::kPastelPink, 0.1f));
   for (float side : {-1.0f, 1.0f}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -10,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/SurfaceTexture.h"
 #include "platform/window/Frustum.h"
 
 namespace platform::window {
@@ -17,6 +19,29 @@ namespace platform::window {
 namespace {
 // Emission at least this strong also gets a halo: lamp bulbs, the enemy's eyes.
 constexpr float kHaloEmission = 1.0f;
+// Bounds at least this wide hide much of what is behind them: drawn before everything else.
+constexpr float kOccluderRadius = 1.0f;
+// Depth bands in which instances are grouped by primitive: near-first to within a band.
+constexpr float kBandDepth = 2.0f;
+
+struct SolidOrder {
+  int tier;    // 0: large occluders, 1: the rest
+  int band;    // of the distance to the nearest point of the bounds
+  int type;
+  bool mirrored;
+  float depth;
+  auto operator<=>(const SolidOrder&) const = default;
+};
+
+SolidOrder SolidOrderOf(float distance, float radius, int type, bool mirrored) {
+  float depth = std::max(distance - radius, 0.0f);
+  return {radius >= kOccluderRadius ? 0 : 1, int(depth / kBandDepth), type, mirrored, depth};
+}
+
+struct SolidEntry {
+  SolidOrder order;
+  MeshInstance instance;
+};
 
 void FillInstance(const MeshRenderer& r, const glm::mat4& m, float pulse, MeshInstance& out) {
   for (int row = 0; row < 3; ++row)
@@ -34,6 +59,9 @@ void FillInstance(const MeshRenderer& r, const glm::mat4& m, float pulse, MeshIn
   out.emission[1] = ToLinear(mat.emission.g) * strength;
   out.emission[2] = ToLinear(mat.emission.b) * strength;
   out.emission[3] = std::clamp(mat.specular, 0.0f, 1.0f);
+  out.surface[0] = float(int(mat.surface));
+  float repeat = SurfaceRepeat(mat.surface);
+  out.surface[1] = mat.surface == Surface::Knit ? -repeat : 1.0f / repeat;
 }
 
 void AddHalo(const MeshRenderer& r, const Vector3& eye, float pulse, DrawList& out) {
@@ -65,16 +93,9 @@ float ToLinear(float display) {
   return c * c;
 }
 
-size_t DrawList::solidCount() const {
-  size_t n = 0;
-  for (const auto& list : solid) n += list.size();
-  for (const auto& list : mirrored) n += list.size();
-  return n;
-}
-
 void DrawList::Clear() {
-  for (auto& list : solid) list.clear();
-  for (auto& list : mirrored) list.clear();
+  solid.clear();
+  solidRuns.clear();
   transparent.clear();
   blended.clear();
   additive.clear();
@@ -85,7 +106,7 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
   out.Clear();
   const Vector3 eye = camera.transform().position();
   const float pulse = GlowPulse(glowSeconds);
-  std::array<std::vector<std::pair<float, MeshInstance>>, kPrimitiveTypeCount> solid, mirrored;
+  std::vector<SolidEntry> solid;
   for (const MeshRenderer* r : world.renderers()) {
     if (!(camera.cullingMask & (1u << (unsigned(r->gameObject().layer) & 31u)))) continue;
     Vector3 centre = r->boundsCentre();
@@ -99,18 +120,18 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
     int type = int(r->mesh);
     if (r->material.color.a < 0.999f)
       out.transparent.push_back({r->mesh, distance, instance});
-    else if (glm::determinant(glm::mat3(m)) < 0)
-      mirrored[type].emplace_back(distance, instance);
     else
-      solid[type].emplace_back(distance, instance);
+      solid.push_back({SolidOrderOf(distance, radius, type, glm::determinant(glm::mat3(m)) < 0), instance});
     if (r->material.glow || r->material.emissionStrength >= kHaloEmission) AddHalo(*r, eye, rendererPulse, out);
   }
-  auto nearFirst = [](const auto& a, const auto& b) { return a.first < b.first; };
-  for (int t = 0; t < kPrimitiveTypeCount; ++t) {
-    std::sort(solid[t].begin(), solid[t].end(), nearFirst);
-    std::sort(mirrored[t].begin(), mirrored[t].end(), nearFirst);
-    for (auto& [d, instance] : solid[t]) out.solid[t].push_back(instance);
-    for (auto& [d, instance] : mirrored[t]) out.mirrored[t].push_back(instance);
+  std::sort(solid.begin(), solid.end(), [](const SolidEntry& a, const SolidEntry& b) { return a.order < b.order; });
+  for (const SolidEntry& e : solid) {
+    PrimitiveType type = PrimitiveType(e.order.type);
+    bool mirrored = e.order.mirrored;
+    if (out.solidRuns.empty() || out.solidRuns.back().type != type || out.solidRuns.back().mirrored != mirrored)
+      out.solidRuns.push_back({type, mirrored, out.solid.size(), 0});
+    ++out.solidRuns.back().count;
+    out.solid.push_back(e.instance);
   }
   std::sort(out.transparent.begin(), out.transparent.end(),
             [](const TransparentInstance& a, const TransparentInstance& b) { return a.distance > b.distance; });

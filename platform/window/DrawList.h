@@ -1,8 +1,7 @@
 #pragma once
-// What one camera sees this frame, ready to upload: mesh instances grouped by primitive (solid
-// ones near to far, for early depth rejection; blended ones far to near), and billboards for
+// What one camera sees this frame, ready to upload: solid mesh instances near to far (for early
+// depth rejection) in runs of one primitive, blended ones far to near, and billboards for
 // particles and the soft halos around glowing things. Built on the CPU without OpenGL.
-#include <array>
 #include <vector>
 
 #include "platform/render/Primitive.h"
@@ -21,6 +20,9 @@ struct MeshInstance {
   float normal[9];    // rows of the normal matrix
   float color[4];     // linear rgb, alpha
   float emission[4];  // linear rgb (strength and pulse applied), specular
+  // Pattern layer, and its repeats per metre of the world (negative: per unit of the part's
+  // own mesh, for patterns that move with their part).
+  float surface[2];
 };
 
 struct BillboardInstance {
@@ -36,16 +38,24 @@ struct TransparentInstance {
   MeshInstance instance;
 };
 
+// Consecutive solid instances of one primitive and one winding: one instanced draw.
+struct MeshRun {
+  PrimitiveType type;
+  bool mirrored;  // a negative scale: the triangles face the other way
+  size_t first, count;
+};
+
 struct DrawList {
-  // Index by PrimitiveType. `mirrored` holds instances with a negative scale, whose triangles
-  // face the other way.
-  std::array<std::vector<MeshInstance>, kPrimitiveTypeCount> solid;
-  std::array<std::vector<MeshInstance>, kPrimitiveTypeCount> mirrored;
+  // Solid instances in one near-to-far order across primitives, large occluders (walls, floors,
+  // big furniture) first, so what they hide fails the depth test before it is shaded. Within
+  // bands of depth the instances are grouped by primitive, to keep the draws few.
+  std::vector<MeshInstance> solid;
+  std::vector<MeshRun> solidRuns;
   std::vector<TransparentInstance> transparent;  // far to near
   std::vector<BillboardInstance> blended;        // far to near
   std::vector<BillboardInstance> additive;
 
-  size_t solidCount() const;
+  size_t solidCount() const { return solid.size(); }
   void Clear();
 };
 

@@ -32,7 +32,7 @@ void MeshBuffers::Create() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)), data.indices.data(), GL_STATIC_DRAW);
     m.indexCount = GLsizei(data.indices.size());
-    for (GLuint a = 2; a <= 9; ++a) {
+    for (GLuint a = 2; a <= 10; ++a) {
       glEnableVertexAttribArray(a);
       glVertexAttribDivisor(a, 1);
     }
@@ -55,6 +55,7 @@ void MeshBuffers::Draw(PrimitiveType type, GLuint instanceBuffer, size_t firstIn
     glVertexAttribPointer(5 + row, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, normal) + row * 12));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, color)));
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, emission)));
+  glVertexAttribPointer(10, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, surface)));
   glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
 }
 

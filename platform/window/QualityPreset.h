@@ -13,6 +13,7 @@ struct QualityPreset {
   FogQuality fog;
   bool specular;     // the flashlight's highlight on glossy things
   bool pixelDetail;  // renormalised normals and a soft shoulder for bright light
+  bool surfaces;     // the patterns of wood, wallpaper, tiles and cloth
   int lampCount() const { return pixelLamps + vertexLamps; }
 };
 

@@ -72,11 +72,12 @@ bool SceneRenderer::Create(std::string& error) {
     if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
                         billboard ? shaders::kBillboardFragment : shaders::kMeshFragment,
                         "#define FOG_MODE 2\n#define LAMP_SLOTS 4\n#define PIXEL_LAMPS 1\n#define FOG_PER_VERTEX 0\n#define SPECULAR 1\n"
-                        "#define PIXEL_DETAIL 1\n",
+                        "#define PIXEL_DETAIL 1\n#define SURFACES 1\n",
                         error))
       return false;
   }
   meshes_.Create();
+  surfaces_.Create();
   glGenBuffers(1, &instanceBuffer_);
 
   glGenVertexArrays(1, &billboardVao_);
@@ -107,7 +108,7 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
   bool perVertexFog = q.fog == FogQuality::PerVertex;
   int key = billboard ? (1 << 20) | fogMode
                       : fogMode | (perVertexFog << 2) | (q.specular << 3) | (q.pixelDetail << 4) | (q.pixelLamps << 5) |
-                            (q.vertexLamps << 9);
+                            (q.vertexLamps << 9) | (q.surfaces << 13);
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.get();
   std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
@@ -115,7 +116,7 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
     defines += "#define LAMP_SLOTS " + std::to_string(std::max(q.lampCount(), 1)) + "\n#define PIXEL_LAMPS " +
                std::to_string(q.pixelLamps) + "\n#define FOG_PER_VERTEX " + std::to_string(int(perVertexFog)) +
                "\n#define SPECULAR " + std::to_string(int(q.specular)) + "\n#define PIXEL_DETAIL " +
-               std::to_string(int(q.pixelDetail)) + "\n";
+               std::to_string(int(q.pixelDetail)) + "\n#define SURFACES " + std::to_string(int(q.surfaces)) + "\n";
   auto program = std::make_unique<GlProgram>();
   std::string error;
   if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
@@ -194,20 +195,16 @@ void SceneRenderer::DrawMeshes(const SceneView& view) {
   if (!program) return;
   program->Use();
   SetMeshUniforms(*program, view);
+  surfaces_.Bind(GL_TEXTURE0);
+  glUniform1i(program->Uniform("uSurfaces"), 0);
 
-  // Everything goes into one buffer: solid, mirrored, then blended instances.
-  upload_.clear();
+  // Everything goes into one buffer: the solid instances in their order, then the blended ones.
+  upload_.assign(list_.solid.begin(), list_.solid.end());
   struct Run {
     PrimitiveType type;
     size_t first, count;
   };
-  std::vector<Run> solid, mirrored, blended;
-  for (int t = 0; t < kPrimitiveTypeCount; ++t) {
-    solid.push_back({PrimitiveType(t), upload_.size(), list_.solid[t].size()});
-    upload_.insert(upload_.end(), list_.solid[t].begin(), list_.solid[t].end());
-    mirrored.push_back({PrimitiveType(t), upload_.size(), list_.mirrored[t].size()});
-    upload_.insert(upload_.end(), list_.mirrored[t].begin(), list_.mirrored[t].end());
-  }
+  std::vector<Run> blended;
   for (const TransparentInstance& t : list_.transparent) {
     // Neighbours of one type share a draw; the far-to-near order stays.
     if (blended.empty() || blended.back().type != t.type) blended.push_back({t.type, upload_.size(), 0});
@@ -219,10 +216,11 @@ void SceneRenderer::DrawMeshes(const SceneView& view) {
 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glFrontFace(GL_CW);  // our world is left-handed: outward triangles turn clockwise on screen
-  for (const Run& r : solid) meshes_.Draw(r.type, instanceBuffer_, r.first, r.count);
-  glFrontFace(GL_CCW);
-  for (const Run& r : mirrored) meshes_.Draw(r.type, instanceBuffer_, r.first, r.count);
+  // Our world is left-handed: outward triangles turn clockwise on screen, mirrored ones the other way.
+  for (const MeshRun& r : list_.solidRuns) {
+    glFrontFace(r.mirrored ? GL_CCW : GL_CW);
+    meshes_.Draw(r.type, instanceBuffer_, r.first, r.count);
+  }
   glFrontFace(GL_CW);
   if (!blended.empty()) {
     glEnable(GL_BLEND);

@@ -12,6 +12,7 @@
 #include "platform/window/GlProgram.h"
 #include "platform/window/MeshBuffers.h"
 #include "platform/window/QualityPreset.h"
+#include "platform/window/SurfaceTextures.h"
 
 namespace platform {
 class Camera;
@@ -55,6 +56,7 @@ class SceneRenderer {
   // Shader variants by quality and fog mode, built when first needed.
   std::map<int, std::unique_ptr<GlProgram>> programs_;
   MeshBuffers meshes_;
+  SurfaceTextures surfaces_;
   GLuint instanceBuffer_ = 0;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardBuffer_ = 0;
   bool reportedError_ = false;

@@ -48,14 +48,17 @@ layout(location = 6) in vec3 iNormal1;
 layout(location = 7) in vec3 iNormal2;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
+layout(location = 10) in vec2 iSurface;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 out vec3 vToEye;
 out vec3 vNormal;
 out vec3 vAlbedo;
-out vec4 vBase;   // rgb: lit by ambient and the per-vertex lamps, plus emission; a: alpha
+out vec4 vBase;   // rgb: the light of the ambient and the per-vertex lamps; a: alpha
+out vec3 vEmission;
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
+out vec4 vSurface;  // pattern layer, repeats per metre (negative: moves with the part), the part's own uv
 )" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
 void main() {
   vec4 p = vec4(aPosition, 1.0);
@@ -68,7 +71,9 @@ void main() {
   for (int i = PIXEL_LAMPS; i < LAMP_SLOTS; ++i) light += LampLight(i, world, n);
   vToEye = uCameraPosition - world;
   vAlbedo = iColor.rgb;
-  vBase = vec4(iColor.rgb * light + iEmission.rgb, iColor.a);
+  vBase = vec4(light, iColor.a);
+  vEmission = iEmission.rgb;
+  vSurface = vec4(iSurface, vec2(aPosition.x + aPosition.z, aPosition.y) * -iSurface.y);
   vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -83,7 +88,10 @@ in vec3 vToEye;
 in vec3 vNormal;
 in vec3 vAlbedo;
 in vec4 vBase;
+in vec3 vEmission;
 in vec2 vExtra;
+in vec4 vSurface;
+uniform sampler2DArray uSurfaces;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uPixelToUnit;      // 1 / viewport size
@@ -104,10 +112,22 @@ void main() {
   float facing = max(dot(n, v), 0.0);
   float window = clamp(1.0 - d2 * d2 * uFlashCone.y, 0.0, 1.0);
   float cone = clamp(dot(-v, uFlashDirection.xyz) * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
-  float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + d2);
+  // No brighter than at 1.5 m: what is held or leant over is lit like the room, not blown white.
+  float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + max(d2, 2.25));
   vec3 diffuse = uFlashColor * (flash * facing);
   for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
-  vec3 color = vAlbedo * diffuse + vBase.rgb;
+#if SURFACES
+  // Patterns laid on the world's planes (the face's main axis), so walls and floors of any size
+  // keep their scale; parts that move carry theirs on their own mesh.
+  vec3 world = uCameraPosition - vToEye;
+  vec3 axis = abs(n);
+  vec2 planar = axis.y > max(axis.x, axis.z) ? world.xz : (axis.x > axis.z ? world.zy : world.xy);
+  vec2 uv = vSurface.y > 0.0 ? planar * vSurface.y : vSurface.zw;
+  float detail = texture(uSurfaces, vec3(uv, vSurface.x)).r;
+#else
+  float detail = 1.0;
+#endif
+  vec3 color = vAlbedo * detail * (diffuse + vBase.rgb) + vEmission;
 #if SPECULAR
   // The flashlight's highlight on glossy things (lacquer, metal, glass).
   float s = facing * facing;
@@ -252,22 +272,6 @@ const char* const kDebugFragment = R"(#version 330 core
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
-)";
-
-const char* const kPresentVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vUv = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const kPresentFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uScene;
-out vec4 fragColor;
-void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 }  // namespace platform::window::shaders

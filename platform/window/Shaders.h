@@ -17,8 +17,5 @@ extern const char* const kPainterSolidFragment;
 // Lines and triangles in world space for the debug view.
 extern const char* const kDebugVertex;
 extern const char* const kDebugFragment;
-// A full-screen copy of the scaled-down 3D picture.
-extern const char* const kPresentVertex;
-extern const char* const kPresentFragment;
 
 }  // namespace platform::window::shaders

@@ -54,7 +54,7 @@ bool WindowHost::Open(const WindowOptions& options, std::string& error) {
   target_ = std::make_unique<SceneTarget>();
   painter_ = std::make_unique<Painter2D>();
   ui_ = std::make_unique<UiRenderer>();
-  if (!renderer_->Create(error) || !target_->Create(error) || !painter_->Create(error)) return false;
+  if (!renderer_->Create(error) || !painter_->Create(error)) return false;
   if (options.debugDraw) {
     debug_ = std::make_unique<DebugDraw>();
     if (!debug_->Create(error)) return false;

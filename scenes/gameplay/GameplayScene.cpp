@@ -6,6 +6,7 @@
 #include "gamecontrol/GameControll.h"
 #include "gamecontrol/PrefKeys.h"
 #include "interaction/Door.h"
+#include "interaction/Inventory.h"
 #include "interaction/Lock.h"
 #include "interaction/StaysInHouse.h"
 #include "platform/animation/Animation.h"
@@ -33,6 +34,7 @@
 #include "scenes/gameplay/EnemyInHouse.h"
 #include "scenes/gameplay/House.h"
 #include "scenes/gameplay/HousePlan.h"
+#include "scenes/gameplay/HeldPose.h"
 #include "scenes/gameplay/Hud.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/Levels.h"
@@ -181,6 +183,7 @@ void BuildGameplay(Scene& scene) {
   Props props;
   props.vanishVolumes = scene.CreateObject("VanishVolumes");  // filled, and given to the fifth night, by the levels
   BuildBaby(scene, props);
+  props.baby->AddComponent<HeldPose>().arms = rig.inventory->handsPos[1];  // the arms: the item table's hand 1
   BuildKitchen(scene, rig, props);
   BuildNursery(scene, rig, props);
   BuildLivingRoom(scene, rig, props);

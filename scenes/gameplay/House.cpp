@@ -52,14 +52,14 @@ void WallWithOpenings(Scene& scene, Transform* parent, Vector3 from, Vector3 to,
   segment(cursor, end, 0, kCeiling);
 }
 
-void FloorAndCeiling(Transform* parent, const Room& room, Color floorColor) {
+void FloorAndCeiling(Transform* parent, const Room& room, Color floorColor, Surface floorSurface) {
   Vector3 size(room.maxX - room.minX, 0.1f, room.maxZ - room.minZ);
   Vector3 centre = room.centre();
   GameObject& floor = Models::Part(parent->gameObject(), std::string(room.name) + "Floor", PrimitiveType::Box,
-                                   centre + Vector3(0, -0.05f, 0), size, Material::Solid(floorColor, 0.1f));
+                                   centre + Vector3(0, -0.05f, 0), size, Material::Solid(floorColor, 0.1f).Textured(floorSurface));
   Solid(floor, Vector3::zero(), Vector3::one());
   Models::Part(parent->gameObject(), std::string(room.name) + "Ceiling", PrimitiveType::Box,
-               centre + Vector3(0, kCeiling + 0.05f, 0), size, Material::Solid(Palette::kCeiling, 0.02f));
+               centre + Vector3(0, kCeiling + 0.05f, 0), size, Material::Solid(Palette::kCeiling, 0.02f).Textured(Surface::Plaster));
 }
 
 GameObject& RoomLamp(Scene& scene, Transform* parent, const Room& room, float intensity, float range) {
@@ -97,7 +97,10 @@ Shell BuildShell(Scene& scene) {
   const Room rooms[] = {kKitchen, kNursery, kLiving, kBedroom, kHall, kCloset};
   const Color floors[] = {Palette::kPaleWood, Palette::kPastelCream, Palette::kFloorWood,
                           Palette::kFloorWood, Palette::kDarkWood, Palette::kDarkWood};
-  for (int i = 0; i < 6; ++i) FloorAndCeiling(r, rooms[i], floors[i]);
+  // Tiles in the kitchen, a carpet in the nursery, boards elsewhere.
+  const Surface floorSurfaces[] = {Surface::Tiles, Surface::Fabric, Surface::Wood,
+                                   Surface::Wood,  Surface::Wood,   Surface::Wood};
+  for (int i = 0; i < 6; ++i) FloorAndCeiling(r, rooms[i], floors[i], floorSurfaces[i]);
 
   // Outer walls.
   WallWithOpenings(scene, r, {-8, 0, 6}, {8, 0, 6}, {}, Palette::kWall);

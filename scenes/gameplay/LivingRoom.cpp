@@ -90,7 +90,7 @@ constexpr Vector3 kSofaAt{-5.2f, 0, -5.4f};
 
 void Sofa(Scene& scene) {
   GameObject& sofa = parts::Spot(scene, "Sofa", kSofaAt, 180);
-  Material fabric = Material::Solid(Palette::kFabric, 0.05f);
+  Material fabric = Material::Solid(Palette::kFabric, 0.05f).Textured(Surface::Fabric);
   Models::Part(sofa, "Seat", PrimitiveType::Box, {0, 0.22f, 0}, {1.9f, 0.44f, 0.8f}, fabric);
   Models::Part(sofa, "Back", PrimitiveType::Box, {0, 0.6f, 0.32f}, {1.9f, 0.5f, 0.18f}, fabric);
   parts::Solid(sofa, {0, 0.42f, 0.05f}, {1.9f, 0.85f, 0.85f});

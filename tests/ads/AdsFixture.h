@@ -12,6 +12,7 @@
 #include "ads/Duskling_VerrowAdManager.h"
 #include "analytics/Duskling_Analytics.h"
 #include "platform/core/Prefabs.h"
+#include "platform/core/Prefs.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Attribution.h"
@@ -19,6 +20,12 @@
 #include "support/EngineFixture.h"
 
 namespace ads_test {
+
+// The two stored forms of removed ads under "RemoveAds": the purchase buttons' int 1 and the
+// menu's other handler's string "True".
+inline const std::pair<const char*, std::function<void()>> kRemovedAdsForms[] = {
+    {"int 1", [] { platform::PlayerPrefs::SetInt("RemoveAds", 1); }},
+    {"string True", [] { platform::PlayerPrefs::SetString("RemoveAds", "True"); }}};
 
 class AdsTest : public testing_support::EngineTest {
  protected:

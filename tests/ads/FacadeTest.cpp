@@ -25,10 +25,7 @@ class FacadeTest : public ads_test::AdsTest {
 // Both stored forms count: the int of the purchase buttons and the string of the menu's other
 // remove-ads handler.
 TEST_F(FacadeTest, RemovedAdsInEitherFormStopEveryShowButRewardedVideosWhileHidesStillWork) {
-  const std::pair<const char*, std::function<void()>> forms[] = {
-      {"int 1", [] { platform::PlayerPrefs::SetInt("RemoveAds", 1); }},
-      {"string True", [] { platform::PlayerPrefs::SetString("RemoveAds", "True"); }}};
-  for (const auto& [name, store] : forms) {
+  for (const auto& [name, store] : ads_test::kRemovedAdsForms) {
     SCOPED_TRACE(name);
     platform::PlayerPrefs::SetInt("RemoveAds", 0);
     facade().Applovin_Show_GamePlay_Banner_Ad();

@@ -58,10 +58,7 @@ TEST_F(InGameAdsTest, FreezesOnceTheLevelIsComplete) {
 }
 
 TEST_F(InGameAdsTest, RemovingAdsInEitherFormHidesTheCountdownForGood) {
-  const std::pair<const char*, std::function<void()>> forms[] = {
-      {"int 1", [] { platform::PlayerPrefs::SetInt("RemoveAds", 1); }},
-      {"string True", [] { platform::PlayerPrefs::SetString("RemoveAds", "True"); }}};
-  for (const auto& [name, store] : forms) {
+  for (const auto& [name, store] : ads_test::kRemovedAdsForms) {
     SCOPED_TRACE(name);
     platform::PlayerPrefs::SetInt("RemoveAds", 0);
     Build(std::string("Gameplay ") + name);

@@ -89,10 +89,6 @@ class GameplayHooksTest : public SceneHooksTest {
   GameObject* over = nullptr;
 };
 
-const std::pair<const char*, std::function<void()>> kRemovedForms[] = {
-    {"int 1", [] { platform::PlayerPrefs::SetInt("RemoveAds", 1); }},
-    {"string True", [] { platform::PlayerPrefs::SetString("RemoveAds", "True"); }}};
-
 TEST_F(GameplayHooksTest, AdPopupAfterEveryThirdTaskAndTheInterstitialOnlyWithAdTest) {
   for (bool adTest : {false, true}) {
     LoadGameplay(adTest);
@@ -155,7 +151,7 @@ TEST_F(GameplayHooksTest, ThePopupLeavesWhenTheWinOrTheGameOverPanelComes) {
 }
 
 TEST_F(GameplayHooksTest, WithAdsRemovedNoPopupNoWaitPanelAndNoInterstitial) {
-  for (const auto& [name, store] : kRemovedForms) {
+  for (const auto& [name, store] : ads_test::kRemovedAdsForms) {
     SCOPED_TRACE(name);
     platform::PlayerPrefs::SetInt("RemoveAds", 0);
     LoadGameplay(true, 5);
@@ -302,7 +298,7 @@ TEST_F(MenuHooksTest, InterstitialWaitShowsThePanelThenTheAdsThenHidesIt) {
 }
 
 TEST_F(MenuHooksTest, InterstitialWaitWithAdsRemovedShowsNothing) {
-  for (const auto& [name, store] : kRemovedForms) {
+  for (const auto& [name, store] : ads_test::kRemovedAdsForms) {
     SCOPED_TRACE(name);
     store();
     LoadMenu(1);
@@ -348,8 +344,8 @@ TEST_F(SceneHooksTest, AdTestingNoticeHidesAfterFourSecondsOrTwoWithAdsRemoved) 
     double hideAfter;
   };
   const Case cases[] = {{"ads on", [] { platform::PlayerPrefs::SetString("RemoveAds", "false"); }, 4},
-                        {kRemovedForms[0].first, kRemovedForms[0].second, 2},
-                        {kRemovedForms[1].first, kRemovedForms[1].second, 2}};
+                        {ads_test::kRemovedAdsForms[0].first, ads_test::kRemovedAdsForms[0].second, 2},
+                        {ads_test::kRemovedAdsForms[1].first, ads_test::kRemovedAdsForms[1].second, 2}};
   for (const Case& c : cases) {
     c.store();
     GameObject* notice = nullptr;

@@ -21,7 +21,7 @@ TEST_F(ModelsTest, EachModelHasItsPartsAndStandsOnTheFloor) {
     std::vector<std::string> parts;  // paths below the root that scenes rely on
   };
   const std::vector<Case> cases = {
-      {"Baby", [](Scene& s) -> GameObject& { return Models::Baby(s); }, {"Head"}},
+      {"Baby", [](Scene& s) -> GameObject& { return Models::Baby(s); }, {"Figure", "Figure/Head"}},
       {"Enemy", [](Scene& s) -> GameObject& { return Models::Enemy(s); },
        {"Head", "Head/LeftEye", "Head/RightEye", "LeftArm", "RightArm", "LeftLeg", "RightLeg"}},
       {"Crib", [](Scene& s) -> GameObject& { return Models::Crib(s); }, {"Mattress"}},

@@ -54,24 +54,39 @@ TEST_F(DrawListTest, OnlyWhatTheCameraCanSee) {
   EXPECT_EQ(Draw().solidCount(), 0u);
 }
 
-TEST_F(DrawListTest, SolidNearFirstBlendedFarFirstMirroredApart) {
+TEST_F(DrawListTest, SolidNearFirstAcrossPrimitivesBlendedFarFirstMirroredApart) {
   LoadScene("Order", [&](Scene& scene) {
     Build(scene);
     for (float z : {9.0f, 3.0f, 6.0f}) Add(scene, {0, 0, z});
+    Add(scene, {0, 1, 3.5f}, {}, PrimitiveType::Sphere);
+    // A wall far off but wide: it goes first, whatever its primitive.
+    Add(scene, {0, 0, 12}, {}, PrimitiveType::Cylinder).transform().SetLocalScale({20, 4, 1});
     Material glass;
     glass.color.a = 0.5f;
     for (float z : {4.0f, 8.0f, 2.0f}) Add(scene, {0, 0, z}, glass, z == 8.0f ? PrimitiveType::Sphere : PrimitiveType::Box);
     Add(scene, {1, 0, 5}).transform().SetLocalScale({-1, 1, 1});
   });
   DrawList list = Draw();
-  const auto& boxes = list.solid[int(PrimitiveType::Box)];
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_LT(Z(boxes[0]), Z(boxes[1]));
-  EXPECT_LT(Z(boxes[1]), Z(boxes[2]));
+  ASSERT_EQ(list.solid.size(), 6u);
+  size_t covered = 0;
+  for (const window::MeshRun& run : list.solidRuns) {
+    EXPECT_EQ(run.first, covered) << "runs cover the solid list in order";
+    covered += run.count;
+  }
+  EXPECT_EQ(covered, list.solid.size());
+  ASSERT_GE(list.solidRuns.size(), 4u);
+  EXPECT_EQ(list.solidRuns[0].type, PrimitiveType::Cylinder) << "the large occluder first";
+  EXPECT_EQ(list.solidRuns[0].count, 1u);
+  // Then the small things near to far, to within the 2 m bands in which primitives are grouped.
+  for (size_t i = 2; i < list.solid.size(); ++i) EXPECT_GE(Z(list.solid[i]), Z(list.solid[i - 1]) - 2.0f) << i;
+  EXPECT_EQ(Z(list.solid[1]), 3.0f);
+  EXPECT_EQ(Z(list.solid.back()), 9.0f);
+  int mirrored = 0;
+  for (const window::MeshRun& run : list.solidRuns) mirrored += run.mirrored ? int(run.count) : 0;
+  EXPECT_EQ(mirrored, 1) << "a negative scale turns the triangles round";
   ASSERT_EQ(list.transparent.size(), 3u);
   EXPECT_EQ(list.transparent[0].type, PrimitiveType::Sphere);
   EXPECT_GT(list.transparent[1].distance, list.transparent[2].distance);
-  EXPECT_EQ(list.mirrored[int(PrimitiveType::Box)].size(), 1u) << "a negative scale turns the triangles round";
 }
 
 TEST_F(DrawListTest, GlowBreathesAndHasAHalo) {
