@@ -69,7 +69,7 @@ void Steering::Frame(int forward, float yawError, float pitchError) {
   Vector2 look = LookAxesFor(yawError, pitchError, player_.mouseSensetivity, c_.engine.time().deltaTime, kTurnRate,
                              c_.input.lookStep());
   c_.input.Move(forward, 0);
-  c_.input.Look(look.x, look.y);
+  c_.input.Look(look.x, player_.invertLook ? -look.y : look.y);
   c_.Frames(1);
 }
 
@@ -107,6 +107,8 @@ float Steering::DefaultWithin(GameObject& object) {
 }
 
 void Steering::SetCrouched(bool crouched) {
+  // With hold-to-crouch the button stays down for as long as the walk is to be crouched.
+  if (player_.crouchHold) c_.input.HoldButton("Crouch", crouched);
   for (float waited = 0; player_.crouch != crouched; waited += c_.engine.time().unscaledDeltaTime) {
     if (waited > 1.0f || c_.engine.app().quitRequested()) {
       // Under a low ceiling a player cannot stand up either, and walks on crouched.
@@ -114,7 +116,7 @@ void Steering::SetCrouched(bool crouched) {
       Fail("the sitter could not crouch (it cannot move or is off the floor)");
     }
     c_.input.Move(0, 0);
-    c_.input.PressButton("Crouch");
+    if (!player_.crouchHold) c_.input.PressButton("Crouch");
     c_.Frames(1);
     // The capsule takes a few frames to change height; the next press waits for them.
     if (player_.crouch != crouched) c_.Frames(5);

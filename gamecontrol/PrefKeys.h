@@ -49,6 +49,10 @@ inline constexpr const char kDBSetSoundOnOff[] = "DB_Set_Sound_On_Off";  // int,
 inline constexpr const char kDBSetMusicOnOff[] = "DB_Set_Music_On_Off";  // int, 0 = on
 inline constexpr const char kDBSetCharacterIdex[] = "DB_Set_Character_Idex";  // int, 0
 
+// Controls.
+inline constexpr const char kInvertLook[] = "InvertLook";              // int, 0 = up looks up, 1 = inverted
+inline constexpr const char kCrouchHold[] = "CrouchHold";              // int, 0 = the key toggles, 1 = hold
+
 // "Player1", "Player2", ...: 1 = character n owned.
 inline std::string PlayerKey(int index) { return "Player" + std::to_string(index); }
 

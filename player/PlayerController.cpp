@@ -4,12 +4,14 @@
 #include <random>
 
 #include "gamecontrol/GameControll.h"
+#include "gamecontrol/PrefKeys.h"
 #include "gamecontrol/SceneRefs.h"
 #include "interaction/Inventory.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
@@ -36,6 +38,8 @@ void PlayerController::Awake() {
   characterController = GetComponent<CharacterController>();
   clampX = 0;
   moveSpeed = walkSpeed;
+  invertLook = PlayerPrefs::GetInt(keys::kInvertLook) == 1;
+  crouchHold = PlayerPrefs::GetInt(keys::kCrouchHold) == 1;
   SetIcon(imageStand, true);
   SetIcon(imageCrouch, false);
   SetIcon(imageExitHidePlace, false);
@@ -56,7 +60,7 @@ void PlayerController::Update() {
 void PlayerController::CameraRotation() {
   float turn = 2.0f * mouseSensetivity * Time::deltaTime();
   float yawStep = Input::GetAxis("Mouse X") * turn;
-  float pitchStep = Input::GetAxis("Mouse Y") * turn;
+  float pitchStep = Input::GetAxis("Mouse Y") * (invertLook ? -turn : turn);
   clampX += pitchStep;
   clampY += yawStep;
   // Past straight up or down the view would turn over, whatever a place allows.
@@ -153,11 +157,21 @@ void PlayerController::Controll() {
     camera->SetLocalPosition(Vector3::Lerp(p, goal, t));
   }
 
-  if (grounded && Input::GetButtonDown("Crouch")) SetCrouch();
+  CrouchInput(grounded);
   if (Input::GetButtonDown("Drop")) {
     if (GameControll* controller = gameControll.Get(); controller && controller->inventory)
       controller->inventory->DropingItems();
   }
+}
+
+void PlayerController::CrouchInput(bool grounded) {
+  if (!crouchHold) {
+    if (grounded && Input::GetButtonDown("Crouch")) SetCrouch();
+    return;
+  }
+  // Crouching starts on the floor only; letting go stands up as soon as there is room.
+  bool held = Input::GetButton("Crouch");
+  if (held != crouch && (grounded || !held)) SetCrouch();
 }
 
 void PlayerController::SetCrouch() {

@@ -34,6 +34,8 @@ class PlayerController : public platform::Component {
   float moveSpeed = 0;
   bool playerMoving = false;    // faster than 0.5 units per second
   float mouseSensetivity = kDefaultLookSensitivity;
+  bool invertLook = false;      // moving the mouse or a drag up looks down
+  bool crouchHold = false;      // crouched only while the crouch button is held; else it toggles
   platform::Ref<platform::Transform> cameraTransform;
   float clampX = 0;             // accumulated pitch, up positive
   float clampY = 0;             // accumulated yaw; set to the place's facing when hiding
@@ -61,6 +63,7 @@ class PlayerController : public platform::Component {
   void Hide(int state);
   void CatchPlayer(int state, const std::string& camHitName);
   void SetCrouch();
+  void CrouchInput(bool grounded);
   float CheckDistance();
   void ClampXAxis(float value);
   void ClampYAxis(float value);

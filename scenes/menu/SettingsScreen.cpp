@@ -1,5 +1,6 @@
 // Settings: sound and music switches, the volume, music and effect sliders on the left; the
-// graphics quality, the movement controls, look sensitivity and remove-ads on the right.
+// graphics quality, the movement controls, look sensitivity, vertical look and crouch on the
+// right; back, remove-ads and apply along the bottom.
 #include <string>
 
 #include "gamecontrol/PrefKeys.h"
@@ -16,6 +17,7 @@
 #include "toolkit/ToolKit_Controls.h"
 #include "toolkit/ToolKit_Quality.h"
 #include "toolkit/ToolKit_Slider_Value.h"
+#include "toolkit/StoredChoice.h"
 
 namespace scenes::menu {
 
@@ -118,9 +120,37 @@ void AddPickers(MenuScene& m, GameObject& card) {
                &game::ToolKit_Controls::ToolKit_Controls_Settings_Menu_Quality);
 }
 
+// A label and a pair of choices on one line, storing the chosen index under `key`.
+void AddStoredChoice(GameObject& card, const std::string& prefix, const std::string& text, const char* key,
+                     const std::vector<std::string>& names, float y) {
+  constexpr float kLabelWidth = 190, kGap = 8, kHeight = 44;
+  GameObject& row = UI::CreateElement(card, prefix + "Row", UI::kTop, {kColumn, kHeight}, {kRight, y}).gameObject();
+  Text& label = UI::CreateText(row, prefix + "Label", UI::kLeft, {kLabelWidth, kHeight}, {0, 0}, text, 24);
+  label.alignment = TextAnchor::MiddleLeft;
+  label.color = look::kMuted;
+  label.raycastTarget = false;
+  auto& choice = row.AddComponent<game::StoredChoice>();
+  choice.key = key;
+  const float width = (kColumn - kLabelWidth - kGap * float(names.size())) / float(names.size());
+  for (int i = 0; i < int(names.size()); ++i) {
+    Button& button = look::Choice(row, prefix + std::to_string(i), UI::kLeft, {width, kHeight},
+                                  {kLabelWidth + kGap + float(i) * (width + kGap), 0}, names[size_t(i)]);
+    if (Text* caption = button.GetComponentInChildren<Text>(true)) caption->fontSize = 21;
+    button.onClick.Add(Ref<game::StoredChoice>(choice), &game::StoredChoice::Choose, i);
+    look::Clicks(button);
+    choice.buttons.push_back(button.gameObject());
+  }
+}
+
+void AddControlChoices(GameObject& card) {
+  AddStoredChoice(card, "InvertLook", "Vertical look", game::keys::kInvertLook, {"Normal", "Inverted"}, -396);
+  AddStoredChoice(card, "CrouchMode", "Crouch", game::keys::kCrouchHold, {"Toggle", "Hold"}, -448);
+}
+
 void AddActions(MenuScene& m, GameObject& card) {
-  Button& removeAds = look::Secondary(card, "SettingsRemoveAdsButton", UI::kTop, {kColumn, 64}, {kRight, -400},
-                                      "Remove ads");
+  // Centred in the gap between Back and Apply.
+  Button& removeAds = look::Secondary(card, "SettingsRemoveAdsButton", UI::kBottom, {300, look::kButtonHeight},
+                                      {-20, 28}, "Remove ads");
   removeAds.onClick.Add(m.menuRef(), &MainMenu::RemoveAdsBtn);
   m.menu.RemoveAds2 = removeAds.gameObject();
   Button& back = look::Secondary(card, "SettingsBackButton", UI::kBottomLeft, {220, look::kButtonHeight}, {32, 28},
@@ -139,11 +169,12 @@ void AddSettingsScreen(MenuScene& m) {
   GameObject& screen = look::Backdrop(m.canvas, "SettingsPanel", false, 0.55f);
   m.nav.toolKit_Main_Menu_Settings_Menu_Screen = screen;
   look::ScreenEvent(screen, Events::SettingScreen);
-  GameObject& card = look::Panel(screen, "SettingsCard", UI::kCenter, {1040, 580}, {0, -30}, true);
+  GameObject& card = look::Panel(screen, "SettingsCard", UI::kCenter, {1040, 610}, {0, -40}, true);
   look::Title(card, "SettingsTitle", "Settings", 24);
   AddSwitches(m, card);
   AddSliders(m, card);
   AddPickers(m, card);
+  AddControlChoices(card);
   AddActions(m, card);
 }
 

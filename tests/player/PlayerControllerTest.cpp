@@ -98,6 +98,47 @@ TEST_F(PlayerControllerTest, CrouchIsRefusedInTheAirAndStandingUpNeedsHeadRoom) 
   EXPECT_FLOAT_EQ(g.player->moveSpeed, g.player->walkSpeed);
 }
 
+TEST_F(PlayerControllerTest, InvertedLookPitchesTheOtherWayAndTheYawStaysAsItWas) {
+  for (bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted ? "inverted" : "normal");
+    g.player->invertLook = inverted;
+    g.player->LevelView();
+    float yaw = Yaw();
+    Look(6);  // 10 degrees
+    EXPECT_NEAR(Pitch(), inverted ? -10.0f : 10.0f, 0.05f);
+    EXPECT_NEAR(g.player->clampX, inverted ? -10.0f : 10.0f, 0.05f) << "the limits count the same way";
+    Turn(0.6f, 1);
+    EXPECT_NEAR(Yaw(), yaw + 1.0f, 1e-3f);
+  }
+}
+
+TEST_F(PlayerControllerTest, HoldToCrouchLastsWhileTheButtonIsHeldAndStandsWhenThereIsRoom) {
+  g.player->crouchHold = true;
+  Input::State().SetButton("Crouch", true);
+  engine->RunFrames(3);
+  EXPECT_TRUE(g.player->crouch);
+  EXPECT_FLOAT_EQ(g.player->moveSpeed, g.player->crouchSpeed);
+  engine->RunSeconds(1);
+  EXPECT_TRUE(g.player->crouch) << "held, not toggled back by repeats";
+
+  GameObject& ceiling = engine->scenes().GetActiveScene().CreateObject("LowCeiling");
+  ceiling.AddComponent<BoxCollider>().size = Vector3(6, 0.2f, 6);
+  ceiling.transform().SetPosition({g.player->transform().position().x, 1.5f, g.player->transform().position().z});
+  engine->Frame();
+  Input::State().SetButton("Crouch", false);
+  engine->RunFrames(3);
+  EXPECT_TRUE(g.player->crouch) << "let go under a low ceiling: no room to stand";
+  Destroy(ceiling);
+  engine->RunFrames(2);
+  EXPECT_FALSE(g.player->crouch) << "stands as soon as the ceiling is gone, without another press";
+  EXPECT_FLOAT_EQ(g.player->moveSpeed, g.player->walkSpeed);
+
+  Input::State().PressButton("Crouch");  // a tap is a short hold
+  engine->Frame();
+  engine->RunFrames(2);
+  EXPECT_FALSE(g.player->crouch);
+}
+
 TEST_F(PlayerControllerTest, HidingCancelsTheLegRecoveryAndLeavingRestoresThePitchLimits) {
   g.player->PlayerLegsBreak();
   bed->Interact();
