@@ -17,29 +17,17 @@ namespace {
 using platform::Vector2;
 using platform::sdk::AdPosition;
 
-void Click(Vector2 at) {
-  for (bool down : {true, false}) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = int(at.x);
-    e.button.y = 720 - 1 - int(at.y);
-    SDL_PushEvent(&e);
-  }
-}
-
-void Key(SDL_Keycode key) {
-  for (bool down : {true, false}) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
-  }
-}
-
 class AdOverlayTest : public WindowTest {
  protected:
+  // Press and release queued together: the game sees the whole click in one frame.
+  void Click(Vector2 at) const {
+    PushMouseButton(at, true);
+    PushMouseButton(at, false);
+  }
+  static void Key(SDL_Keycode key) {
+    PushKey(key, true);
+    PushKey(key, false);
+  }
   void SetUp() override {
     WindowTest::SetUp();
     LoadScene("FixtureRoom", platform::window::BuildFixtureRoom);

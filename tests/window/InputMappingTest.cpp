@@ -13,14 +13,7 @@ class InputMappingTest : public WindowTest {
     WindowTest::SetUp();
     LoadScene("Input", [](platform::Scene& scene) { scene.CreateObject("Nothing"); });
   }
-  static void Key(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    SDL_PushEvent(&e);
-  }
+  static void Key(SDL_Keycode key, bool down) { PushKey(key, down); }
   static void Button(int x, int y, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;

@@ -1,6 +1,5 @@
 // The game's own main menu in the window: a click sent through SDL's event queue on a menu
 // button reaches that button.
-#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,21 +21,7 @@ class MainMenuWindowTest : public WindowTest {
     engine->scenes().LoadScene("MainMenu");
     engine->RunSeconds(1.5);
   }
-  // A left click at the centre of `button`, through SDL's event queue as the mouse sends it.
-  void Click(platform::GameObject& button) {
-    platform::Vector2 at = platform::RectTransform::Of(button).ScreenRect().center();
-    for (bool down : {true, false}) {
-      SDL_Event e{};
-      e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-      e.button.x = int(at.x);
-      e.button.y = engine->app().screenHeight - 1 - int(at.y);
-      SDL_PushEvent(&e);
-      engine->RunFrames(2);
-    }
-    engine->RunFrames(2);
-  }
+  void Click(platform::GameObject& button) { ClickAt(platform::RectTransform::Of(button).ScreenRect().center()); }
 };
 
 TEST_F(MainMenuWindowTest, AClickOnAMainMenuButtonReachesIt) {

@@ -36,7 +36,6 @@ class PanelPointerTest : public WindowTest {
   }
   bool captured() const { return SDL_GetRelativeMouseMode() == SDL_TRUE; }
   bool cursorShown() const { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
-  int height() const { return engine->app().screenHeight; }
   GameObject& Find(const std::string& path) {
     GameObject* object = engine->scenes().GetActiveScene().Find(path);
     EXPECT_NE(object, nullptr) << path;
@@ -44,28 +43,10 @@ class PanelPointerTest : public WindowTest {
   }
   bool Shown(const std::string& path) { return Find(path).activeInHierarchy(); }
 
-  void Click(Vector2 at) {
-    for (bool down : {true, false}) {
-      SDL_Event e{};
-      e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-      e.button.x = int(at.x);
-      e.button.y = height() - 1 - int(at.y);
-      SDL_PushEvent(&e);
-      engine->RunFrames(2);
-    }
-    engine->RunFrames(2);
-  }
-  void ClickOn(const std::string& path) { Click(platform::RectTransform::Of(Find(path)).ScreenRect().center()); }
+  void ClickOn(const std::string& path) { ClickAt(platform::RectTransform::Of(Find(path)).ScreenRect().center()); }
   void Key(SDL_Keycode key) {
     for (bool down : {true, false}) {
-      SDL_Event e{};
-      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-      e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-      e.key.keysym.sym = key;
-      e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-      SDL_PushEvent(&e);
+      PushKey(key, down);
       engine->RunFrames(2);
     }
     engine->RunFrames(2);
@@ -183,7 +164,7 @@ TEST_F(PanelPointerTest, AClickOnAFullScreenAdsCloseButtonClosesIt) {
   ASSERT_TRUE(ads.IsFullscreenOpen());
   EXPECT_FALSE(captured()) << "the ad frees the mouse";
 
-  Click(host->ads().layout().fullscreen->closeButton.center());
+  ClickAt(host->ads().layout().fullscreen->closeButton.center());
   EXPECT_FALSE(ads.IsFullscreenOpen()) << "the click on Close closed it";
   EXPECT_EQ(clicks, 0) << "and was not taken as a click on the ad";
   EXPECT_TRUE(captured());
