@@ -68,6 +68,15 @@ void AddHands(Scene& scene, GameObject& eye, game::Inventory& inventory) {
 
 }  // namespace
 
+void TuneSitter(game::PlayerController& player) {
+  player.walkSpeed = 2.6f;
+  player.crouchSpeed = 1.2f;
+  player.normalHeight = 1.8f;
+  player.crouchHeight = 1.0f;
+  player.cameraNormalOffset = 0.7f;
+  player.cameraCrouchOffset = 0.2f;
+}
+
 PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawnYaw) {
   GameObject& spawn = scene.CreateObject("playerSpawnPoint");
   spawn.transform().SetPosition(spawnPosition);
@@ -118,12 +127,7 @@ PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawn
   AddHands(scene, eye, inventory);
 
   game::PlayerController& player = body.AddComponent<game::PlayerController>();
-  player.walkSpeed = 2.6f;
-  player.crouchSpeed = 1.2f;
-  player.normalHeight = 1.8f;
-  player.crouchHeight = 1.0f;
-  player.cameraNormalOffset = 0.7f;
-  player.cameraCrouchOffset = 0.2f;
+  TuneSitter(player);
   player.cameraTransform = pivot.transform();
   player.cameraAnimation = bob;
   player.cameraIdleAnimName = "Idle";

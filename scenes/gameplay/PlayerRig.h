@@ -32,6 +32,10 @@ struct PlayerRig {
   platform::Ref<platform::Transform> spawn;
 };
 
+// The sitter's walking and crouching speeds and heights as the house plays them; fixtures that
+// walk the sitter take them too, so a walk tested there is the night's walk.
+void TuneSitter(game::PlayerController& player);
+
 PlayerRig BuildPlayerRig(platform::Scene& scene, const platform::Vector3& spawnPosition, float spawnYaw);
 
 }  // namespace scenes

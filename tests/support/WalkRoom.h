@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "player/PlayerController.h"
+#include "scenes/gameplay/PlayerRig.h"
 
 namespace testing_support {
 
@@ -46,12 +47,7 @@ inline void BuildWalkRoom(platform::Scene& s) {
   eye.transform().SetLocalPosition({0, 0.7f, 0});
   eye.AddComponent<Camera>();
   game::PlayerController& player = body.AddComponent<game::PlayerController>();
-  player.walkSpeed = 2.6f;
-  player.crouchSpeed = 1.2f;
-  player.normalHeight = 1.8f;
-  player.crouchHeight = 1.0f;
-  player.cameraNormalOffset = 0.7f;
-  player.cameraCrouchOffset = 0.2f;
+  scenes::TuneSitter(player);
   player.cameraTransform = eye.transform();
   player.obstacleLayers = ~(1u << 8);
 }
