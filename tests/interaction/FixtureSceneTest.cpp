@@ -1,4 +1,4 @@
-#include "interaction/InteractionFixtureScene.h"
+#include "tests/fixtures/InteractionFixtureScene.h"
 #include "InteractionRoom.h"
 
 using namespace platform;
@@ -10,7 +10,7 @@ using FixtureSceneTest = interaction_test::InteractionTest;
 // The room the interaction scenario runs in: pick the bottle up, wash it, feed the baby.
 TEST_F(FixtureSceneTest, TheBottleIsWashedThenFedAndTheLevelIsWon) {
   PlayerPrefs::SetInt(game::keys::k1stTime, 1);
-  Scene& scene = LoadScene("InteractionFixture", game::BuildInteractionFixture);
+  Scene& scene = LoadScene("InteractionFixture", fixtures::BuildInteractionFixture);
   engine->RunSeconds(3.2);
   game::PlayerController& player = *scene.Find("Player")->GetComponent<game::PlayerController>();
   game::Inventory& hand = *player.inventory;

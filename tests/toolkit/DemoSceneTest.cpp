@@ -5,7 +5,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
-#include "toolkit/ToolKitDemoScene.h"
+#include "tests/fixtures/ToolKitDemoScene.h"
 #include "gamecontrol/PrefKeys.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
@@ -18,7 +18,7 @@ namespace {
 class DemoSceneTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    LoadScene("ToolkitDemo", toolkit::BuildSettingsDemoScene);
+    LoadScene("ToolkitDemo", fixtures::BuildSettingsDemoScene);
     engine->Frame();
   }
   // As the script command does: a tap at the object's screen point, then two frames (one keeps

@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
-#include "platform/window/FixtureRoom.h"
+#include "tests/fixtures/FixtureRoom.h"
 
 namespace window_tests {
 namespace {
@@ -39,7 +39,7 @@ class FixtureRoomTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    LoadScene("FixtureRoom", platform::window::BuildFixtureRoom);
+    LoadScene("FixtureRoom", fixtures::BuildFixtureRoom);
     engine->RunFrames(10);
   }
 };

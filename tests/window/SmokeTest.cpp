@@ -1,5 +1,6 @@
-// The game binary in a real window on the private X server: every registered scene comes up,
-// runs a few seconds, writes a screenshot that is not one flat colour, and the process exits 0.
+// The game binary in a real window on the private X server: every scene comes up, runs a few
+// seconds, writes a screenshot that is not one flat colour, and the process exits 0. The game's
+// scenes run in the shipped binary, the fixtures in the test host.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <stdlib.h>
@@ -20,15 +21,15 @@
 #include "platform/ui/UISystem.h"
 #include "platform/window/Screenshot.h"
 #include "scenes/SceneList.h"
+#include "tests/fixtures/FixtureScenes.h"
 
 extern char** environ;
 
 namespace window_tests {
 namespace {
 
-int RunGame(const std::vector<std::string>& args) {
+int RunGame(const std::vector<std::string>& args, std::string binary = NIGHTSITTER_BINARY) {
   std::vector<char*> argv;
-  std::string binary = NIGHTSITTER_BINARY;
   argv.push_back(binary.data());
   std::vector<std::string> copies = args;
   for (std::string& a : copies) argv.push_back(a.data());
@@ -61,7 +62,14 @@ platform::window::Picture LoadPng(const std::string& path) {
 struct SceneInfo {
   std::string name;
   bool drawsSomething;
+  std::string binary;
 };
+
+bool IsGameScene(const std::string& name) {
+  for (const scenes::NamedScene& scene : scenes::GameScenes())
+    if (scene.name == name) return true;
+  return false;
+}
 
 // The build's scenes, and whether each has anything to draw once loaded.
 std::vector<SceneInfo> RegisteredScenes() {
@@ -71,7 +79,7 @@ std::vector<SceneInfo> RegisteredScenes() {
   options.consoleLog = false;
   options.online = false;
   platform::Engine engine(options);
-  scenes::RegisterAll(engine.scenes());
+  fixtures::RegisterWithFixtures(engine.scenes());
   std::vector<SceneInfo> found;
   for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i) {
     std::string name = engine.scenes().NameOf(i);
@@ -80,7 +88,8 @@ std::vector<SceneInfo> RegisteredScenes() {
     bool interface = false;
     if (auto* ui = engine.FindSystem<platform::UISystem>())
       for (const platform::UICanvasLayer& layer : ui->Snapshot()) interface = interface || !layer.items.empty();
-    found.push_back({name, interface || !platform::RenderWorld::Of(engine).renderers().empty()});
+    found.push_back({name, interface || !platform::RenderWorld::Of(engine).renderers().empty(),
+                     IsGameScene(name) ? NIGHTSITTER_BINARY : NIGHTSITTER_TEST_HOST});
   }
   return found;
 }
@@ -94,7 +103,8 @@ TEST(Smoke, EverySceneRunsInAWindowAndExitsCleanly) {
   for (const SceneInfo& scene : scenes) {
     std::string shot = root + "/" + scene.name + ".png";
     int code = RunGame({"--scene", scene.name, "--seconds", "3", "--offline", "--data-dir", root + "/" + scene.name,
-                        "--screenshot", shot});
+                        "--screenshot", shot},
+                       scene.binary);
     EXPECT_EQ(code, 0) << scene.name;
     platform::window::Picture picture = LoadPng(shot);
     ASSERT_EQ(picture.width, 1280) << scene.name << ": no screenshot";
