@@ -18,6 +18,7 @@
 #include "player/HidePlace.h"
 #include "player/PlayerController.h"
 #include "save/ObjectSaveID.h"
+#include "scenes/gameplay/SaveIds.h"
 #include "scenes/gameplay/EnemyWake.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/PlayerRig.h"
@@ -74,7 +75,7 @@ void CreakingBoard(Scene& scene, GameObject& root, int level, game::Enemy& enemy
     Captions::Show("[floorboard creaks]");
   });
   game::ObjectSaveID& id = board.AddComponent<game::ObjectSaveID>();
-  id.objectID = 400 + level;
+  id.objectID = save_ids::CreakingBoard(level);
   id.objectType = game::ObjectType::triggerEvent;
 }
 
