@@ -57,11 +57,12 @@ GameObject& BabyChair(Scene& scene, Transform* parent) {
   GameObject& chair = Group(scene, parent, "BabyChair");
   Material frame = Material::Solid(Palette::kPastelCream, 0.25f);
   // Splayed legs from under the seat's corners to a wider stance, braced by a footrest and rails.
-  auto foot = [](float x, float z) { return Vector3(x * 0.27f, 0, z * 0.27f); };
+  // The feet's centres stand a little up, so the tilted bars' corners stay above the floor.
+  auto foot = [](float x, float z) { return Vector3(x * 0.27f, 0.01f, z * 0.27f); };
   auto top = [](float x, float z) { return Vector3(x * 0.17f, 0.74f, z * 0.17f); };
   for (float x : {-1.0f, 1.0f})
     for (float z : {-1.0f, 1.0f}) Strut(chair, "Leg", foot(x, z), top(x, z), 0.04f, frame);
-  auto onLeg = [&](float x, float z, float y) { return foot(x, z) + (top(x, z) - foot(x, z)) * (y / 0.74f); };
+  auto onLeg = [&](float x, float z, float y) { return foot(x, z) + (top(x, z) - foot(x, z)) * (y / 0.73f); };
   Strut(chair, "Footrest", onLeg(-1, 1, 0.36f), onLeg(1, 1, 0.36f), 0.035f, frame);
   for (float x : {-1.0f, 1.0f}) Strut(chair, "Rail", onLeg(x, -1, 0.2f), onLeg(x, 1, 0.2f), 0.03f, frame);
   Box(chair, "Seat", {0, 0.75f, 0}, {0.4f, 0.05f, 0.4f}, Material::Solid(Palette::kPastelPink, 0.1f));
