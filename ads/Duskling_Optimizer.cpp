@@ -1,6 +1,6 @@
 #include "ads/Duskling_Optimizer.h"
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"

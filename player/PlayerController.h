@@ -18,13 +18,13 @@ class Image;
 
 namespace game {
 
-class GameControll;
 class Inventory;
+class Night;
 
 class PlayerController : public platform::Component {
  public:
-  platform::Ref<GameControll> gameControll;
-  platform::Ref<Inventory> inventory;  // same object; taken at creation
+  platform::Ref<Night> gameControll;
+  platform::Ref<Inventory> inventory;  // same object; the inventory fills it in at creation
   float walkSpeed = 0;
   float crouchSpeed = 0;
   bool locked = false;          // neither looks nor moves

@@ -1,8 +1,8 @@
 #include "toolkit/ToolKit_Optimizer.h"
 
+#include "common/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
-#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 
