@@ -3,11 +3,24 @@
 #include "care/BookControl.h"
 #include "common/SceneRefs.h"
 #include "night/Night.h"
+#include "platform/core/Input.h"
 #include "player/PlayerController.h"
 
 namespace game {
 
 using namespace platform;
+
+namespace {
+// "W / S or tap a page to turn it", with the page keys the player chose.
+std::string PageKeysHint() {
+  const KeyBindings& bindings = Input::State().bindings();
+  auto first = [&](const char* action) {
+    const KeyBinding* b = bindings.Find(action);
+    return b && !b->keys.empty() ? KeyLabel(b->keys.front()) : std::string("-");
+  };
+  return first("PageBack") + " / " + first("PageOn") + " or tap a page to turn it";
+}
+}  // namespace
 
 void BookReading::Toggle() {
   if (reading_)
@@ -24,7 +37,7 @@ void BookReading::Open() {
   SetShown(lookArea, false);
   // Held still: the reading keys are the walking keys.
   if (PlayerController* p = player.Get()) p->lockedMovement = true;
-  if (Night* night = Night::Current()) night->ShowInfo("W / S or tap a page to turn it");
+  if (Night* night = Night::Current()) night->ShowInfo(PageKeysHint());
 }
 
 void BookReading::Close() {

@@ -1,5 +1,8 @@
 #include "frontend/LampFlicker.h"
 
+#include "common/PrefKeys.h"
+#include "platform/core/Prefs.h"
+
 namespace game {
 
 using namespace platform;
@@ -14,6 +17,8 @@ void LampFlicker::OnDisable() { Burn(false); }
 Routine LampFlicker::Flicker() {
   for (;;) {
     co_await WaitSeconds(Between(2.0f, 5.0f));
+    // Asked each time, so the switch acts while the menu is up.
+    if (PlayerPrefs::GetInt(keys::kReducedFlashing) != 0) continue;
     int stutters = Between(0, 1) < 0.5f ? 1 : 2;
     for (int i = 0; i < stutters; ++i) {
       Burn(false);
