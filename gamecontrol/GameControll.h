@@ -112,9 +112,9 @@ class GameControll : public Night {
   void PlayerCaught() override;
 
   // Lives, death and respawn.
-  void ScreenFade(int state) override;
-  void ScreenBlood(int state) override;
-  void Respawn() override;
+  void ScreenFade(FadeStep step) override;
+  void ScreenBlood(BloodStep step) override;
+  void Respawn();
   void GameOver();
 
   // The current task, or nullptr when the level is complete.

@@ -21,6 +21,12 @@ class BabyBehaviour;
 // is under way, and a win that falls due during a catch waits for its end (never after game over).
 enum class NightState { Playing, Caught, Winning, Won, Lost };
 
+// What ScreenFade does: show the screen again, darken it, or start the death sequence after the
+// catch delay of a strike in the open (3 s) or in a bed (4 s).
+enum class FadeStep { FadeOut, FadeIn, DeathInTheOpen, DeathInABed };
+// What ScreenBlood does with the overlay of broken legs.
+enum class BloodStep { Fade, Pulse };
+
 // The places the baby is put down at; each has a collider the interaction ray sees.
 enum class PutDownPlace { Chair, Cot, ChangingTable };
 
@@ -49,9 +55,8 @@ class Night : public platform::Component {
   virtual int Lives() const = 0;
   virtual void SetLives(int lives) = 0;
   virtual void PlayerCaught() = 0;
-  virtual void ScreenFade(int state) = 0;
-  virtual void ScreenBlood(int state) = 0;
-  virtual void Respawn() = 0;
+  virtual void ScreenFade(FadeStep step) = 0;
+  virtual void ScreenBlood(BloodStep step) = 0;
   // Called after every respawn.
   virtual platform::EventList& RespawnEvents() = 0;
   // Leaves for the main menu; 1 keeps the saved night to continue, 0 drops it.

@@ -198,7 +198,7 @@ float PlayerController::CheckDistance() {
 
 void PlayerController::PlayerLegsBreak() {
   Night* night = gameControll.Get();
-  if (night) night->ScreenBlood(1);
+  if (night) night->ScreenBlood(BloodStep::Pulse);
   lockedMovement = true;
   crouch = true;
   moveSpeed = crouchSpeed;
@@ -211,7 +211,7 @@ void PlayerController::PlayerLegsBreak() {
     co_await WaitSeconds(wait);
     if (!self) co_return;
     self->lockedMovement = false;
-    if (Night* night = self->gameControll.Get()) night->ScreenBlood(0);
+    if (Night* night = self->gameControll.Get()) night->ScreenBlood(BloodStep::Fade);
   }(Ref<PlayerController>(this), legsFixTime));
 }
 
@@ -251,7 +251,7 @@ void PlayerController::Hide(int state) {
   SetIcon(imageCrouch, false);
 }
 
-void PlayerController::CatchPlayer(int state, const std::string& camHitName) {
+void PlayerController::CatchPlayer(CatchStep step, const std::string& camHitName) {
   Night* controller = gameControll.Get();
   auto dropCarried = [&] {
     if (controller) controller->DropCarried();
@@ -263,8 +263,8 @@ void PlayerController::CatchPlayer(int state, const std::string& camHitName) {
     SetIcon(imageCrouch, false);
   };
   Animation* animation = cameraAnimation.Get();
-  switch (state) {
-    case 1:
+  switch (step) {
+    case CatchStep::Seized:
       if (controller) controller->PlayerCaught();
       StopAllRoutines();
       dropCarried();
@@ -273,22 +273,21 @@ void PlayerController::CatchPlayer(int state, const std::string& camHitName) {
       if (Transform* camera = cameraTransform.Get()) camera->SetLocalPosition({0, cameraNormalOffset, 0});
       standUp();
       break;
-    case 2:
+    case CatchStep::StruckInTheOpen:
       if (animation) animation->Play(cameraHitAnimName);
-      if (controller) controller->ScreenFade(2);
+      if (controller) controller->ScreenFade(FadeStep::DeathInTheOpen);
       break;
-    case 3:
+    case CatchStep::StruckInABed:
       if (controller) controller->PlayerCaught();
       if (animation) animation->Play(camHitName);
       dropCarried();
       locked = true;
       standUp();
-      if (controller) controller->ScreenFade(3);
+      if (controller) controller->ScreenFade(FadeStep::DeathInABed);
       break;
-    case 4:
-      if (controller) controller->ScreenBlood(0);
+    case CatchStep::BloodFades:
+      if (controller) controller->ScreenBlood(BloodStep::Fade);
       break;
-    default: break;
   }
 }
 
