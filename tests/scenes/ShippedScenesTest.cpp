@@ -3,8 +3,8 @@
 #include <map>
 
 #include "care/Book.h"
+#include "common/PrefKeys.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "save/ObjectSaveID.h"
