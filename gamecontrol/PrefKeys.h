@@ -35,9 +35,9 @@ inline constexpr const char kIsGameStart[] = "isGameStart";            // string
 // Settings toolkit.
 inline constexpr const char kQuality[] = "Quality";                    // int, 0
 inline constexpr const char kControls[] = "Controls";                  // int, 0
-inline constexpr const char kMode[] = "Mode";                          // int, written only
-inline constexpr const char kWeather[] = "Weather";                    // int, written only
-inline constexpr const char kEnviorment[] = "Enviorment";              // int, written only
+inline constexpr const char kMode[] = "Mode";                          // int, 0 story, 1 one long night, 2 practice
+inline constexpr const char kWeather[] = "Weather";                    // int, 0 clear, 1 rain, 2 thunderstorm
+inline constexpr const char kEnviorment[] = "Enviorment";              // int, 0 town house, 1 farmhouse
 inline constexpr const char kDifficulity[] = "Difficulity";            // int, written only
 inline constexpr const char kTotalScore[] = "TotalScore";              // int, 0
 inline constexpr const char kMusic[] = "Music";                        // float, 0
@@ -52,6 +52,7 @@ inline constexpr const char kDBSetCharacterIdex[] = "DB_Set_Character_Idex";  //
 // Controls.
 inline constexpr const char kInvertLook[] = "InvertLook";              // int, 0 = up looks up, 1 = inverted
 inline constexpr const char kCrouchHold[] = "CrouchHold";              // int, 0 = the key toggles, 1 = hold
+inline constexpr const char kReducedFlashing[] = "ReducedFlashing";    // int, 0; 1 = no flicker or flashes
 
 // "Player1", "Player2", ...: 1 = character n owned.
 inline std::string PlayerKey(int index) { return "Player" + std::to_string(index); }
