@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Models.h"
+#include "platform/ui/Captions.h"
 #include "player/HidePlace.h"
 #include "player/PlayerController.h"
 #include "save/ObjectSaveID.h"
@@ -69,7 +70,10 @@ void CreakingBoard(Scene& scene, GameObject& root, int level, game::Enemy& enemy
   game::TriggerEvents& once = board.AddComponent<game::TriggerEvents>();
   Ref<game::EnemyCall> caller(call);
   once.interactEvent.Add(caller, &game::EnemyCall::CallEnemy);
-  once.interactEvent.Add([] { AudioSource::PlayClipAtPoint(Sounds::Get("door_creak"), {1.0f, 0.1f, 0}, 0.6f); });
+  once.interactEvent.Add([] {
+    AudioSource::PlayClipAtPoint(Sounds::Get("door_creak"), {1.0f, 0.1f, 0}, 0.6f);
+    Captions::Show("[floorboard creaks]");
+  });
   game::ObjectSaveID& id = board.AddComponent<game::ObjectSaveID>();
   id.objectID = 400 + level;
   id.objectType = game::ObjectType::triggerEvent;
