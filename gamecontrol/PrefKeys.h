@@ -52,7 +52,6 @@ inline constexpr const char kDBSetCharacterIdex[] = "DB_Set_Character_Idex";  //
 // Controls.
 inline constexpr const char kInvertLook[] = "InvertLook";              // int, 0 = up looks up, 1 = inverted
 inline constexpr const char kCrouchHold[] = "CrouchHold";              // int, 0 = the key toggles, 1 = hold
-inline constexpr const char kReducedFlashing[] = "ReducedFlashing";    // int, 0; 1 = no flicker or flashes
 
 // Accessibility (the interface reads the first two under the same names, see platform/ui).
 inline constexpr const char kCaptions[] = "Captions";                  // int, 1 = captions shown
