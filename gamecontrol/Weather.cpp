@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Captions.h"
 
 namespace game {
 
@@ -84,6 +85,7 @@ void Weather::Update() {
     thunderAt_ = -1;
     maskedUntil_ = clock_ + maskSeconds;
     if (AudioSource* clap = thunder.Get()) clap->Play();
+    Captions::Show("[thunder rumbles]");
   }
   float level = strikeAt_ >= 0 && !reducedFlashing_ ? LightningLevel(clock_ - strikeAt_) : 0.0f;
   if (level != flash_) ShowFlash(level);

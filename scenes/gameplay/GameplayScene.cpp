@@ -36,6 +36,7 @@
 #include "scenes/gameplay/House.h"
 #include "scenes/gameplay/HousePlan.h"
 #include "scenes/gameplay/HeldPose.h"
+#include "scenes/gameplay/HidingPlaces.h"
 #include "scenes/gameplay/Hud.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/Levels.h"
@@ -229,6 +230,7 @@ void BuildGameplay(Scene& scene) {
   controller.cutscene = Cutscene(*controller.ui);
   NextNightCard(*controller.ui, controller);
   GuidesToTheBaby(*controller.ui, controller, rig, props);
+  PeekViews(scene, *rig.player);
   TaskAudio(controllerObject, *controller.ui, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
   controllerObject.AddComponent<NightSpeech>().controller = controller;

@@ -77,7 +77,9 @@ TEST_P(WeatherTest, SoundsAndLightningFollowTheSkyAndTheFlashingSetting) {
   EXPECT_EQ(windowLit, sky.flashes);
   EXPECT_EQ(houseLit, sky.flashes);
   EXPECT_LE(mostInASecond, 3u);
-  if (sky.thunderHeard) EXPECT_GE(weather->strikes(), 3) << "a storm strikes every half minute or so";
+  if (sky.thunderHeard) {
+    EXPECT_GE(weather->strikes(), 3) << "a storm strikes every half minute or so";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skies, WeatherTest,
