@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -164,6 +165,7 @@ void AddActions(MenuScene& m, GameObject& card) {
                                  "Back");
   look::Clicks(back);
   back.onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Settings_Back_Btn);
+  back.gameObject().AddComponent<CancelButton>();
   Button& apply = look::Primary(card, "ApplyButton", UI::kBottomRight, {260, look::kButtonHeight}, {-32, 28},
                                 "Apply");
   apply.onClick.Add(m.menuRef(), &MainMenu::Configure);
