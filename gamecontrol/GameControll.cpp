@@ -1,9 +1,9 @@
 #include "gamecontrol/GameControll.h"
 
 #include "care/BabyBehaviour.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "gamecontrol/NightMode.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
 #include "interaction/Inventory.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioListener.h"
@@ -31,7 +31,10 @@ constexpr double kNextNightSeconds = 3;
 
 Ref<GameControll> GameControll::instance;
 
-void GameControll::Awake() { instance = this; }
+void GameControll::Awake() {
+  instance = this;
+  BecomeCurrent();
+}
 
 void GameControll::Start() {
   gameAds = PlayerPrefs::GetInt(keys::kAd, 0);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 

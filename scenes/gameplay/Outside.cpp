@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "gamecontrol/Weather.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CancelButton.h"

@@ -3,7 +3,7 @@
 // covers the sitter's steps for a moment.
 #include <deque>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "gamecontrol/Weather.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"

@@ -1,6 +1,6 @@
 // The custom night's Environment lights the house: the farmhouse is darker than the town house,
 // lamps and night alike, and a stored value no choice has lights the town house.
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
