@@ -1,28 +1,39 @@
 #include "scenes/gameplay/EnemyInHouse.h"
 
+#include <cctype>
 #include <string>
 
+#include "care/BabyBehaviour.h"
+#include "enemy/CryNoise.h"
+#include "enemy/DoorNoise.h"
 #include "enemy/Enemy.h"
-#include "enemy/EnemyCall.h"
 #include "enemy/EnemyRig.h"
+#include "enemy/EnemyWake.h"
+#include "enemy/FootstepNoise.h"
+#include "enemy/LandingNoise.h"
+#include "enemy/Noise.h"
+#include "enemy/SeenHiding.h"
 #include "gamecontrol/GameControll.h"
-#include "interaction/InteractCallEvent.h"
+#include "interaction/Door.h"
+#include "interaction/Item.h"
 #include "interaction/TriggerEvents.h"
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Models.h"
-#include "player/HidePlace.h"
+#include "platform/render/Palette.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 #include "player/PlayerController.h"
 #include "save/ObjectSaveID.h"
-#include "scenes/gameplay/EnemyWake.h"
+#include "scenes/gameplay/HousePlan.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
-#include "scenes/gameplay/SeenHiding.h"
 
 namespace scenes {
 
@@ -36,50 +47,61 @@ Ref<Transform> Waypoint(Props& props, const std::string& name) {
   return nullptr;
 }
 
-// Limbs swing while it walks; the arms rise for the strikes.
-void AnimateLimbs(Animator& animator) {
-  for (const AnimatorStateDefinition& state : animator.controller->states()) {
-    if (!state.clip) continue;
-    AnimationClip& clip = *state.clip;
-    float length = clip.length();
-    if (state.name == "Walk") {
-      for (const char* limb : {"EnemyModel/LeftLeg", "EnemyModel/RightArm"})
-        clip.SetCurve(limb, AnimatedProperty::LocalEulerX,
-                      AnimationCurve::Smooth({{0, 22}, {length * 0.5f, -22}, {length, 22}}));
-      for (const char* limb : {"EnemyModel/RightLeg", "EnemyModel/LeftArm"})
-        clip.SetCurve(limb, AnimatedProperty::LocalEulerX,
-                      AnimationCurve::Smooth({{0, -22}, {length * 0.5f, 22}, {length, -22}}));
-    } else if (state.name == "HitOpen" || state.name == "HitBed") {
-      for (const char* arm : {"EnemyModel/LeftArm", "EnemyModel/RightArm"})
-        clip.SetCurve(arm, AnimatedProperty::LocalEulerX,
-                      AnimationCurve::Smooth({{0, 0}, {length * 0.35f, -150}, {length * 0.45f, -60}, {length, 0}}));
-    }
-  }
+// The room a point is in, as the catch line says it.
+std::string RoomOf(const Vector3& point) {
+  struct Named {
+    const house::Room& room;
+    const char* said;
+  };
+  // The closet before the hall: the hall's bounds run into it.
+  static const Named rooms[] = {{house::kCloset, "the closet"},   {house::kHall, "the hall"},
+                                {house::kKitchen, "the kitchen"}, {house::kNursery, "the nursery"},
+                                {house::kLiving, "the living room"}, {house::kBedroom, "the bedroom"}};
+  for (const Named& r : rooms)
+    if (point.x >= r.room.minX && point.x <= r.room.maxX && point.z >= r.room.minZ && point.z <= r.room.maxZ)
+      return r.said;
+  return "";
 }
 
-void CreakingBoard(Scene& scene, GameObject& root, int level, game::Enemy& enemy) {
+// Under the count on the lives screen and under the title of the game-over panel.
+std::vector<Ref<Text>> CatchLineTexts(game::GameControll& controller) {
+  std::vector<Ref<Text>> texts;
+  auto line = [&](GameObject* panel, const Vector2& at, const Vector2& size) {
+    if (!panel) return;
+    Transform* existing = panel->transform().Find("CatchLine");
+    Text& text = existing ? *existing->GetComponent<Text>()
+                          : UI::CreateText(*panel, "CatchLine", UI::kCenter, size, at, "", 26);
+    text.raycastTarget = false;
+    text.color = Palette::kDanger;
+    texts.emplace_back(text);
+  };
+  if (Animation* lives = controller.lifesCountScreen.Get()) line(&lives->gameObject(), {0, -62}, {400, 36});
+  line(controller.gameOverPanel.Get(), {0, 40}, {600, 40});
+  return texts;
+}
+
+void CreakingBoard(Scene& scene, GameObject& root, int level) {
   GameObject& board = scene.CreateObject("CreakingBoard", root);
   board.layer = layers::kIgnoreRaycast;
   board.transform().SetPosition({1.0f, 0, 0});
   BoxCollider& volume = parts::Solid(board, {0, 1.0f, 0}, {0.8f, 2.0f, 1.8f});
   volume.isTrigger = true;
-  game::EnemyCall& call = board.AddComponent<game::EnemyCall>();
-  call.enemy = enemy;
   game::TriggerEvents& once = board.AddComponent<game::TriggerEvents>();
-  Ref<game::EnemyCall> caller(call);
-  once.interactEvent.Add(caller, &game::EnemyCall::CallEnemy);
-  once.interactEvent.Add([] { AudioSource::PlayClipAtPoint(Sounds::Get("door_creak"), {1.0f, 0.1f, 0}, 0.6f); });
+  Ref<GameObject> source(board);
+  once.interactEvent.Add([source] {
+    if (!source) return;
+    Vector3 at = source->transform().position();
+    AudioSource::PlayClipAtPoint(Sounds::Get("door_creak"), at + Vector3(0, 0.1f, 0), 0.6f);
+    game::EmitNoise({at, game::kLoudness.creakingBoard, game::NoiseCause::creakingBoard, "the board creak", &*source});
+  });
   game::ObjectSaveID& id = board.AddComponent<game::ObjectSaveID>();
   id.objectID = 400 + level;
   id.objectType = game::ObjectType::triggerEvent;
 }
 
-void TellWhereHidden(game::Enemy& enemy, Props& props) {
-  SeenHiding& watch = enemy.gameObject().AddComponent<SeenHiding>();
-  watch.enemy = enemy;
-  for (const Ref<game::HidePlace>& place : props.hidePlaces)
-    if (game::InteractCallEvent* call = place ? place->GetComponent<game::InteractCallEvent>() : nullptr)
-      call->interactEvent.Add(Ref<SeenHiding>(watch), &SeenHiding::PlayerHid);
+std::string Lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }
 
 }  // namespace
@@ -99,22 +121,36 @@ void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Pr
   enemy.transform().SetParent(&levelRoot.transform());
   // Slower on the first nights it walks.
   enemy.walkSpeed = level <= 2 ? 1.7f : 2.1f;
+  enemy.placeName = RoomOf;
+  enemy.catchLineTexts = CatchLineTexts(controller);
 
   GameObject& model = Models::Enemy(scene, &enemy.transform());
   if (Transform* modelHead = model.transform().Find("Head"); modelHead && enemy.head) {
     enemy.head->SetLocalPosition(model.transform().localPosition() + modelHead->localPosition());
     modelHead->SetParent(&*enemy.head);  // the look-at turns the head the player sees
   }
-  if (Animator* animator = enemy.GetComponent<Animator>()) AnimateLimbs(*animator);
-  CreakingBoard(scene, levelRoot, level, enemy);
+  if (Animator* animator = enemy.GetComponent<Animator>()) game::AnimateEnemyLimbs(*animator);
+  CreakingBoard(scene, levelRoot, level);
 
   // Still for a while at the start of the night and after every respawn: the sitter gets away.
-  EnemyWake& wake = enemy.gameObject().AddComponent<EnemyWake>();
+  game::EnemyWake& wake = enemy.gameObject().AddComponent<game::EnemyWake>();
   wake.enemy = enemy;
   wake.start = start.transform();
   wake.delay = level == 1 ? 20.0f : 12.0f;
-  controller.onRespawn.Add(Ref<EnemyWake>(wake), &EnemyWake::Sleep);
-  TellWhereHidden(enemy, props);
+  controller.onRespawn.Add(Ref<game::EnemyWake>(wake), &game::EnemyWake::Sleep);
+  game::SeenHiding::Watch(enemy, props.hidePlaces);
+}
+
+void AddHouseNoises(Scene& scene, PlayerRig& rig, Props& props) {
+  rig.player->gameObject().AddComponent<game::FootstepNoise>();
+  for (GameObject* object : scene.ObjectsInHierarchyOrder()) {
+    if (object->GetComponent<game::Door>()) object->AddComponent<game::DoorNoise>();
+    // The baby is heard by its crying, not by where it is put down.
+    game::Item* item = object->GetComponent<game::Item>();
+    if (item && !object->GetComponent<game::BabyBehaviour>() && !item->itemName.empty())
+      object->AddComponent<game::LandingNoise>().what = "the " + Lower(item->itemName) + " drop";
+  }
+  if (props.babyCry) props.babyCry->gameObject().AddComponent<game::CryNoise>().cry = props.babyCry;
 }
 
 }  // namespace scenes

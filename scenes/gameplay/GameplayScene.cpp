@@ -220,6 +220,7 @@ void BuildGameplay(Scene& scene) {
   controllerObject.AddComponent<NightSpeech>().controller = controller;
   // The first night is for learning; from the second on, something walks the house.
   for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
+  AddHouseNoises(scene, rig, props);
   KeepMovablesInHouse(scene);
 }
 
