@@ -42,7 +42,7 @@ GameObject& Wall(Scene& scene, Transform* parent, const Vector3& from, const Vec
 }
 
 Light& Flashlight(GameObject& camera) {
-  GameObject& o = Group(camera.scene(), &camera.transform(), "Flashlight", {0.12f, -0.1f, 0.05f});
+  GameObject& o = Group(camera.scene(), &camera.transform(), "Flashlight", {0.2f, -0.22f, 0.1f});
   Light& light = o.AddComponent<Light>();
   light.type = LightType::Spot;
   light.color = Palette::kFlashlight;

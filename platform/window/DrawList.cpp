@@ -40,6 +40,7 @@ SolidOrder SolidOrderOf(float distance, float radius, int type, bool mirrored) {
 
 struct SolidEntry {
   SolidOrder order;
+  glm::vec4 bounds;
   MeshInstance instance;
 };
 
@@ -95,6 +96,7 @@ float ToLinear(float display) {
 
 void DrawList::Clear() {
   solid.clear();
+  solidBounds.clear();
   solidRuns.clear();
   transparent.clear();
   blended.clear();
@@ -121,7 +123,8 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
     if (r->material.color.a < 0.999f)
       out.transparent.push_back({r->mesh, distance, instance});
     else
-      solid.push_back({SolidOrderOf(distance, radius, type, glm::determinant(glm::mat3(m)) < 0), instance});
+      solid.push_back({SolidOrderOf(distance, radius, type, glm::determinant(glm::mat3(m)) < 0),
+                       {centre.x, centre.y, centre.z, radius}, instance});
     if (r->material.glow || r->material.emissionStrength >= kHaloEmission) AddHalo(*r, eye, rendererPulse, out);
   }
   std::sort(solid.begin(), solid.end(), [](const SolidEntry& a, const SolidEntry& b) { return a.order < b.order; });
@@ -132,6 +135,7 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
       out.solidRuns.push_back({type, mirrored, out.solid.size(), 0});
     ++out.solidRuns.back().count;
     out.solid.push_back(e.instance);
+    out.solidBounds.push_back(e.bounds);
   }
   std::sort(out.transparent.begin(), out.transparent.end(),
             [](const TransparentInstance& a, const TransparentInstance& b) { return a.distance > b.distance; });

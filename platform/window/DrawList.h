@@ -4,6 +4,8 @@
 // particles and the soft halos around glowing things. Built on the CPU without OpenGL.
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/render/Primitive.h"
 
 namespace platform {
@@ -50,6 +52,7 @@ struct DrawList {
   // big furniture) first, so what they hide fails the depth test before it is shaded. Within
   // bands of depth the instances are grouped by primitive, to keep the draws few.
   std::vector<MeshInstance> solid;
+  std::vector<glm::vec4> solidBounds;  // world centre and radius, one per solid instance
   std::vector<MeshRun> solidRuns;
   std::vector<TransparentInstance> transparent;  // far to near
   std::vector<BillboardInstance> blended;        // far to near

@@ -14,6 +14,7 @@ struct QualityPreset {
   bool specular;     // the flashlight's highlight on glossy things
   bool pixelDetail;  // renormalised normals and a soft shoulder for bright light
   bool surfaces;     // the patterns of wood, wallpaper, tiles and cloth
+  int shadowSize;    // texels a side of the flashlight's shadow map; 0: no shadow
   int lampCount() const { return pixelLamps + vertexLamps; }
 };
 

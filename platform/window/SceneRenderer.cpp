@@ -72,10 +72,11 @@ bool SceneRenderer::Create(std::string& error) {
     if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
                         billboard ? shaders::kBillboardFragment : shaders::kMeshFragment,
                         "#define FOG_MODE 2\n#define LAMP_SLOTS 4\n#define PIXEL_LAMPS 1\n#define FOG_PER_VERTEX 0\n#define SPECULAR 1\n"
-                        "#define PIXEL_DETAIL 1\n#define SURFACES 1\n",
+                        "#define PIXEL_DETAIL 1\n#define SURFACES 1\n#define SHADOW 1\n",
                         error))
       return false;
   }
+  if (!shadow_.Create(error)) return false;
   meshes_.Create();
   surfaces_.Create();
   glGenBuffers(1, &instanceBuffer_);
@@ -108,7 +109,7 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
   bool perVertexFog = q.fog == FogQuality::PerVertex;
   int key = billboard ? (1 << 20) | fogMode
                       : fogMode | (perVertexFog << 2) | (q.specular << 3) | (q.pixelDetail << 4) | (q.pixelLamps << 5) |
-                            (q.vertexLamps << 9) | (q.surfaces << 13);
+                            (q.vertexLamps << 9) | (q.surfaces << 13) | (shadowThisFrame_ << 14);
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.get();
   std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
@@ -116,7 +117,8 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
     defines += "#define LAMP_SLOTS " + std::to_string(std::max(q.lampCount(), 1)) + "\n#define PIXEL_LAMPS " +
                std::to_string(q.pixelLamps) + "\n#define FOG_PER_VERTEX " + std::to_string(int(perVertexFog)) +
                "\n#define SPECULAR " + std::to_string(int(q.specular)) + "\n#define PIXEL_DETAIL " +
-               std::to_string(int(q.pixelDetail)) + "\n#define SURFACES " + std::to_string(int(q.surfaces)) + "\n";
+               std::to_string(int(q.pixelDetail)) + "\n#define SURFACES " + std::to_string(int(q.surfaces)) +
+               "\n#define SHADOW " + std::to_string(int(shadowThisFrame_)) + "\n";
   auto program = std::make_unique<GlProgram>();
   std::string error;
   if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
@@ -136,7 +138,7 @@ void SceneRenderer::SetFogUniforms(const GlProgram& program, const SceneView& vi
   glUniform2fv(program.Uniform("uFog"), 1, glm::value_ptr(factors));
 }
 
-void SceneRenderer::SetMeshUniforms(const GlProgram& program, const SceneView& view) {
+void SceneRenderer::SetMeshUniforms(const GlProgram& program, const SceneView& view, const PickedLights& picked) {
   glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
   Vector3 eye = view.camera->transform().position();
   glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
@@ -146,8 +148,6 @@ void SceneRenderer::SetMeshUniforms(const GlProgram& program, const SceneView& v
   glUniform2f(program.Uniform("uPixelToUnit"), 1.0f / float(view.width), 1.0f / float(view.height));
 
   const int slots = std::clamp(view.quality.lampCount(), 1, kMaxLamps);
-  PickedLights picked =
-      PickLights(view.world->lights(), *view.camera, Frustum::FromViewProjection(viewProjection_), slots);
   glm::vec3 flashColor(0);
   glm::vec4 flashDirection(0, 0, 1, 0);
   glm::vec2 flashCone(1, 1);
@@ -190,13 +190,27 @@ void SceneRenderer::SetMeshUniforms(const GlProgram& program, const SceneView& v
   glUniform1fv(program.Uniform("uLampConeOffset"), slots, coneOffset);
 }
 
-void SceneRenderer::DrawMeshes(const SceneView& view) {
+bool SceneRenderer::DrawShadow(const SceneView& view, const PickedLights& picked) {
+  casters_.Clear();
+  if (view.quality.shadowSize <= 0 || !picked.flashlight) return false;
+  SpotShadowView light = SpotShadowOf(*picked.flashlight);
+  SelectShadowCasters(list_, light, casters_);
+  shadow_.Render(casters_, light.viewProjection, view.quality.shadowSize, meshes_);
+  return true;
+}
+
+void SceneRenderer::DrawMeshes(const SceneView& view, const PickedLights& picked) {
   GlProgram* program = Program(false, view);
   if (!program) return;
   program->Use();
-  SetMeshUniforms(*program, view);
+  SetMeshUniforms(*program, view, picked);
   surfaces_.Bind(GL_TEXTURE0);
   glUniform1i(program->Uniform("uSurfaces"), 0);
+  if (shadowThisFrame_) {
+    shadow_.Bind(GL_TEXTURE1);
+    glUniform1i(program->Uniform("uShadowMap"), 1);
+    glUniformMatrix4fv(program->Uniform("uShadowLookup"), 1, GL_FALSE, glm::value_ptr(shadow_.lookup()));
+  }
 
   // Everything goes into one buffer: the solid instances in their order, then the blended ones.
   upload_.assign(list_.solid.begin(), list_.solid.end());
@@ -256,18 +270,22 @@ void SceneRenderer::DrawBillboards(const SceneView& view, const std::vector<Bill
 }
 
 void SceneRenderer::Draw(const SceneView& view) {
+  view_ = view.camera->viewMatrix();
+  projection_ = view.camera->projectionMatrix();
+  viewProjection_ = projection_ * view_;
+  const Frustum frustum = Frustum::FromViewProjection(viewProjection_);
+  BuildDrawList(*view.world, *view.camera, frustum, view.glowSeconds, list_);
+  const int slots = std::clamp(view.quality.lampCount(), 1, kMaxLamps);
+  PickedLights picked = PickLights(view.world->lights(), *view.camera, frustum, slots);
+  shadowThisFrame_ = DrawShadow(view, picked);
+
   const Color& bg = view.camera->backgroundColor;
   glViewport(0, 0, view.width, view.height);
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-
-  view_ = view.camera->viewMatrix();
-  projection_ = view.camera->projectionMatrix();
-  viewProjection_ = projection_ * view_;
-  BuildDrawList(*view.world, *view.camera, Frustum::FromViewProjection(viewProjection_), view.glowSeconds, list_);
-  DrawMeshes(view);
+  DrawMeshes(view, picked);
   DrawBillboards(view, list_.blended, false);
   DrawBillboards(view, list_.additive, true);
   glBindVertexArray(0);

@@ -1,6 +1,7 @@
 #pragma once
-// Draws what a camera sees: lit primitives (forward shading with the picked lights, ambient and
-// fog), then blended meshes, particles and glow halos.
+// Draws what a camera sees: the flashlight's shadow map first (when the preset has one), then lit
+// primitives (forward shading with the picked lights, ambient and fog), then blended meshes,
+// particles and glow halos.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,8 +11,11 @@
 
 #include "platform/window/DrawList.h"
 #include "platform/window/GlProgram.h"
+#include "platform/window/LightPicker.h"
 #include "platform/window/MeshBuffers.h"
 #include "platform/window/QualityPreset.h"
+#include "platform/window/ShadowMap.h"
+#include "platform/window/SpotShadow.h"
 #include "platform/window/SurfaceTextures.h"
 
 namespace platform {
@@ -45,18 +49,24 @@ class SceneRenderer {
   const glm::mat4& viewProjection() const { return viewProjection_; }
   const DrawList& drawList() const { return list_; }
   int lightsUsed() const { return lightsUsed_; }
+  size_t shadowCasters() const { return casters_.instances.size(); }
 
  private:
   GlProgram* Program(bool billboard, const SceneView& view);
-  void SetMeshUniforms(const GlProgram& program, const SceneView& view);
+  void SetMeshUniforms(const GlProgram& program, const SceneView& view, const PickedLights& picked);
   void SetFogUniforms(const GlProgram& program, const SceneView& view, bool displayColour);
-  void DrawMeshes(const SceneView& view);
+  void DrawMeshes(const SceneView& view, const PickedLights& picked);
+  // Draws the flashlight's depth map; false when this frame has none.
+  bool DrawShadow(const SceneView& view, const PickedLights& picked);
   void DrawBillboards(const SceneView& view, const std::vector<BillboardInstance>& list, bool additive);
 
   // Shader variants by quality and fog mode, built when first needed.
   std::map<int, std::unique_ptr<GlProgram>> programs_;
   MeshBuffers meshes_;
   SurfaceTextures surfaces_;
+  ShadowMap shadow_;
+  ShadowCasters casters_;
+  bool shadowThisFrame_ = false;
   GLuint instanceBuffer_ = 0;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardBuffer_ = 0;
   bool reportedError_ = false;

@@ -59,6 +59,10 @@ out vec4 vBase;   // rgb: the light of the ambient and the per-vertex lamps; a: 
 out vec3 vEmission;
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
 out vec4 vSurface;  // pattern layer, repeats per metre (negative: moves with the part), the part's own uv
+#if SHADOW
+uniform mat4 uShadowLookup;  // world to the flashlight's map
+out vec4 vShadow;
+#endif
 )" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
 void main() {
   vec4 p = vec4(aPosition, 1.0);
@@ -75,6 +79,9 @@ void main() {
   vEmission = iEmission.rgb;
   vSurface = vec4(iSurface, vec2(aPosition.x + aPosition.z, aPosition.y) * -iSurface.y);
   vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
+#if SHADOW
+  vShadow = uShadowLookup * vec4(world, 1.0);
+#endif
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -99,6 +106,10 @@ uniform vec3 uFlashColor;       // black when there is no flashlight
 uniform vec4 uFlashDirection;   // xyz, cone ramp scale
 uniform vec2 uFlashCone;        // cone ramp offset, 1 / range^4
 out vec4 fragColor;
+#if SHADOW
+in vec4 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
 )" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
 void main() {
 #if PIXEL_DETAIL
@@ -114,6 +125,11 @@ void main() {
   float cone = clamp(dot(-v, uFlashDirection.xyz) * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
   // No brighter than at 1.5 m: what is held or leant over is lit like the room, not blown white.
   float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + max(d2, 2.25));
+#if SHADOW
+  // Beyond the map's far plane nothing is compared: the depth is held at its edge.
+  vec3 mapAt = vShadow.xyz / vShadow.w;
+  flash *= texture(uShadowMap, vec3(mapAt.xy, min(mapAt.z, 1.0)));
+#endif
   vec3 diffuse = uFlashColor * (flash * facing);
   for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
 #if SURFACES
@@ -151,6 +167,22 @@ void main() {
   // Display gamma 2: one square root instead of three powers.
   fragColor = vec4(sqrt(color), vBase.a);
 }
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+uniform mat4 uViewProjection;
+void main() {
+  vec4 p = vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * vec4(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p), 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kBillboardVertex = R"(#version 330 core

@@ -4,9 +4,13 @@ namespace platform::window::shaders {
 
 // Lit primitives. Defines: LAMP_SLOTS, PIXEL_LAMPS (the first slots, lit per pixel; the others
 // per vertex), FOG_MODE (0..3), FOG_PER_VERTEX (0/1), SPECULAR (0/1), PIXEL_DETAIL (0/1: normals
-// renormalised per pixel and a soft shoulder for bright light).
+// renormalised per pixel and a soft shoulder for bright light), SURFACES (0/1), SHADOW (0/1: the
+// flashlight's depth map).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// Depth only, for the flashlight's shadow map (the mesh instances' layout).
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
 // Camera-facing quads for particles and halos. Defines: FOG_MODE.
 extern const char* const kBillboardVertex;
 extern const char* const kBillboardFragment;

@@ -3,6 +3,9 @@
 #include "WindowFixture.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Models.h"
+#include "platform/render/Palette.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/window/FixtureRoom.h"
 
 namespace window_tests {
@@ -99,6 +102,63 @@ TEST_F(WindowTest, WithoutACameraTheWindowIsClearedAndTheGameRuns) {
   Picture picture = host->CapturePicture();
   ASSERT_EQ(picture.width, 1280);
   EXPECT_TRUE(picture.IsSingleColour());
+}
+
+// A crate held up between the flashlight and a wall: the crate's shadow falls on the wall beside
+// it (the light is held below and right of the eye), where the same light would otherwise be as
+// bright as on the mirror point across the beam.
+class FlashlightShadowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    LoadScene("ShadowWall", [](platform::Scene& scene) {
+      using namespace platform;
+      RenderSettings::Of(scene).fogDensity = 0.0f;
+      RenderSettings::Of(scene).ambientLight = {0.02f, 0.02f, 0.03f, 1};
+      Models::Part(Models::Group(scene, nullptr, "Wall"), "Plaster", PrimitiveType::Box, {0, 1.6f, 4.05f},
+                   {8, 5, 0.1f}, Material::Solid(Palette::kNurseryWall, 0.0f));
+      Models::Part(Models::Group(scene, nullptr, "Crate"), "Box", PrimitiveType::Box, {0, 1.6f, 1.0f},
+                   {0.25f, 0.25f, 0.25f}, Material::Solid(Palette::kPaleWood, 0.0f));
+      GameObject& camera = scene.CreateObject("Main Camera");
+      camera.tag = "MainCamera";
+      camera.AddComponent<Camera>();
+      camera.transform().SetPosition({0, 1.6f, 0});
+      Models::Flashlight(camera);
+    });
+    engine->RunFrames(3);
+  }
+  // Where the crate's centre throws its shadow on the wall, and the point mirrored across the beam.
+  static std::pair<Vector3, Vector3> ShadowAndMirror() {
+    Vector3 light = PositionOf("Main Camera/Flashlight"), crate = PositionOf("Crate/Box");
+    Vector3 ray = crate - light;
+    Vector3 onWall = light + ray * ((4.0f - light.z) / ray.z);
+    Vector3 eye = PositionOf("Main Camera");
+    return {onWall, Vector3(2 * eye.x - onWall.x, 2 * eye.y - onWall.y, onWall.z)};
+  }
+};
+
+TEST_F(FlashlightShadowTest, TheFlashlightCastsAShadowFromQualityOneOn) {
+  auto [shadow, mirror] = ShadowAndMirror();
+  Rgb unshadowedMirror{0, 0, 0};
+  for (int level = 0; level < 4; ++level) {
+    engine->app().SetQualityLevel(level);
+    engine->Frame();
+    Picture picture = host->CapturePicture();
+    if (level == 1) {
+      std::string error;
+      EXPECT_TRUE(platform::window::WritePng(OutputPath("flashlight-shadow.png"), picture, error)) << error;
+    }
+    Rgb inShadow = ColourAt(picture, shadow), lit = ColourAt(picture, mirror);
+    EXPECT_GT(lit.luma(), 40) << "level " << level;
+    if (level == 0) {
+      EXPECT_NEAR(inShadow.luma(), lit.luma(), 12) << "no shadow map at the lowest quality";
+      unshadowedMirror = lit;
+      continue;
+    }
+    EXPECT_LT(inShadow.luma() * 2, lit.luma()) << "level " << level;
+    // Lit faces are not darkened by their own depth (shadow acne).
+    EXPECT_NEAR(lit.luma(), unshadowedMirror.luma(), 25) << "level " << level;
+  }
 }
 
 }  // namespace

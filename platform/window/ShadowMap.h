@@ -1,0 +1,39 @@
+#pragma once
+// The flashlight's depth map: its casters drawn from the light into a small depth texture,
+// which the mesh shader reads with a depth comparison (four taps filtered by the sampler).
+#include <string>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "platform/window/GlProgram.h"
+
+namespace platform::window {
+
+class MeshBuffers;
+struct ShadowCasters;
+
+class ShadowMap {
+ public:
+  ShadowMap() = default;
+  ~ShadowMap();
+  ShadowMap(const ShadowMap&) = delete;
+  ShadowMap& operator=(const ShadowMap&) = delete;
+
+  bool Create(std::string& error);
+  // Draws the casters into a `size` x `size` map; leaves the framebuffer and viewport as found.
+  void Render(const ShadowCasters& casters, const glm::mat4& lightViewProjection, int size, MeshBuffers& meshes);
+  void Bind(GLenum unit) const;
+  // World to map coordinates (xy in 0..1, z the depth to compare), for the mesh shader.
+  const glm::mat4& lookup() const { return lookup_; }
+
+ private:
+  void Resize(int size);
+
+  GlProgram program_;
+  GLuint framebuffer_ = 0, depth_ = 0, instances_ = 0;
+  int size_ = 0;
+  glm::mat4 lookup_{1.0f};
+};
+
+}  // namespace platform::window
