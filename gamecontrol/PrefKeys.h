@@ -53,6 +53,11 @@ inline constexpr const char kDBSetCharacterIdex[] = "DB_Set_Character_Idex";  //
 inline constexpr const char kInvertLook[] = "InvertLook";              // int, 0 = up looks up, 1 = inverted
 inline constexpr const char kCrouchHold[] = "CrouchHold";              // int, 0 = the key toggles, 1 = hold
 
+// Accessibility (the interface reads the first two under the same names, see platform/ui).
+inline constexpr const char kCaptions[] = "Captions";                  // int, 1 = captions shown
+inline constexpr const char kTextSize[] = "TextSize";                  // int, 0 normal, 1 large, 2 larger
+inline constexpr const char kReducedFlashing[] = "ReducedFlashing";    // int, 0; 1 = no flicker or flash
+
 // "Player1", "Player2", ...: 1 = character n owned.
 inline std::string PlayerKey(int index) { return "Player" + std::to_string(index); }
 

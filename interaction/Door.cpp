@@ -5,6 +5,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -20,8 +21,10 @@ void ShowLockedMessage() {
 }
 }  // namespace
 
-void Door::PlaySound(const ClipRef& clip) const {
-  if (clip) AudioSource::PlayClipAtPoint(clip, transform().position());
+void Door::PlaySound(const ClipRef& clip, const char* caption) const {
+  if (!clip) return;
+  AudioSource::PlayClipAtPoint(clip, transform().position());
+  Captions::ShowFrom(caption, transform().position());
 }
 
 void Door::PlayAnimation(const std::string& name) {
@@ -34,16 +37,16 @@ void Door::PlayAnimation(const std::string& name) {
 void Door::InteractDoor(int sideID) {
   if (Animation* animation = animationDoor.Get(); animation && animation->isPlaying()) return;
   if (locked || locksCount != 0) {
-    PlaySound(tryOpenSound);
+    PlaySound(tryOpenSound, "[door rattles, locked]");
     PlayAnimation(tryOpenName);
     ShowLockedMessage();
   } else if (state != 0) {
-    PlaySound(closeSound);
+    PlaySound(closeSound, "[door shuts]");
     // Closes the way it was opened, whichever side the player stands on now.
     PlayAnimation(state == 1 ? closeNameA : closeNameB);
     state = 0;
   } else {
-    PlaySound(openSound);
+    PlaySound(openSound, "[door creaks open]");
     if (sideID == 0) {
       PlayAnimation(openNameA);
       state = 1;
@@ -55,7 +58,7 @@ void Door::InteractDoor(int sideID) {
 }
 
 void Door::UnlockDoor() {
-  PlaySound(unlockSound);
+  PlaySound(unlockSound, "[lock clicks open]");
   locked = false;
 }
 

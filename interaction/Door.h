@@ -32,7 +32,8 @@ class Door : public platform::Component {
   void LoadState();
 
  private:
-  void PlaySound(const platform::ClipRef& clip) const;
+  // The clip where the door stands, and its caption for a player within earshot.
+  void PlaySound(const platform::ClipRef& clip, const char* caption) const;
   void PlayAnimation(const std::string& name);
 };
 

@@ -16,6 +16,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Image.h"
+#include "player/KeyBindingStore.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void PlayerController::Awake() {
   moveSpeed = walkSpeed;
   invertLook = PlayerPrefs::GetInt(keys::kInvertLook) == 1;
   crouchHold = PlayerPrefs::GetInt(keys::kCrouchHold) == 1;
+  LoadKeyBindings();
   SetIcon(imageStand, true);
   SetIcon(imageCrouch, false);
   SetIcon(imageExitHidePlace, false);

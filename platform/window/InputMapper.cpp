@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -17,24 +18,6 @@ std::string KeyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return name;
-}
-
-struct KeyButton {
-  SDL_Keycode key;
-  const char* button;
-};
-// Keys that also drive a virtual button; the first key of a button is the one it is sent with.
-constexpr KeyButton kKeyButtons[] = {
-    {SDLK_e, "Interact"}, {SDLK_q, "Drop"},     {SDLK_c, "Crouch"},        {SDLK_SPACE, "Unhide"},
-    {SDLK_ESCAPE, "Pause"}, {SDLK_a, "LeftPage"}, {SDLK_LEFT, "LeftPage"}, {SDLK_d, "RightPage"},
-    {SDLK_RIGHT, "RightPage"},
-};
-
-// The virtual button a key also drives, or nullptr.
-const char* ButtonFor(SDL_Keycode key) {
-  for (const KeyButton& k : kKeyButtons)
-    if (k.key == key) return k.button;
-  return nullptr;
 }
 
 int PointerButton(Uint8 button) {
@@ -56,10 +39,14 @@ void UpdateScreenSize(Engine& engine, SDL_Window* window) {
 }
 }  // namespace
 
-int InputMapper::KeyFor(const std::string& button) {
-  for (const KeyButton& k : kKeyButtons)
-    if (button == k.button) return k.key;
-  return SDLK_UNKNOWN;
+int InputMapper::KeyFor(const InputState& input, const std::string& button) {
+  std::string name = input.bindings().FirstKeyOfButton(button);
+  return name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(name.c_str());
+}
+
+int InputMapper::KeyForAxis(const InputState& input, const std::string& axis, float direction) {
+  std::string name = input.bindings().FirstKeyOfAxis(axis, direction);
+  return name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(name.c_str());
 }
 
 void InputMapper::Pump(Engine& engine, SDL_Window* window) {
@@ -103,9 +90,18 @@ void InputMapper::SyncCursor(Engine& engine, SDL_Window* window) {
   }
 }
 
-void InputMapper::UpdateMoveAxes(Engine& engine) {
-  engine.input().SetAxis("Horizontal", float(right_) - float(left_));
-  engine.input().SetAxis("Vertical", float(up_) - float(down_));
+void InputMapper::ApplyBindings(Engine& engine) {
+  InputState& input = engine.input();
+  std::map<std::string, bool> buttons;
+  std::map<std::string, float> axes;
+  for (const KeyBinding& binding : input.bindings().all()) {
+    bool held = KeyBindings::Held(binding, heldKeys_);
+    if (!binding.button.empty()) buttons[binding.button] |= held;
+    if (!binding.axis.empty()) axes[binding.axis] += held ? binding.direction : 0.0f;
+  }
+  for (const auto& [button, held] : buttons) input.SetButton(button, held);
+  // Opposite keys cancel.
+  for (const auto& [axis, value] : axes) input.SetAxis(axis, std::clamp(value, -1.0f, 1.0f));
 }
 
 void InputMapper::Press(Engine& engine, int button, bool down, Vector2 at, bool moveTo) {
@@ -146,7 +142,7 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
       // Keys held while the window lost focus would otherwise stay down.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input.ResetDevice();
-        left_ = right_ = up_ = down_ = false;
+        heldKeys_.clear();
       }
       break;
     case SDL_KEYDOWN:
@@ -156,13 +152,13 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
       SDL_Keycode key = event.key.keysym.sym;
       // Releases always pass, so no key stays down behind an ad.
       if (held && overlay_ && overlay_->TakeKey(key == SDLK_ESCAPE)) break;
-      input.SetKey(KeyName(key), held);
-      if (const char* button = ButtonFor(key)) input.SetButton(button, held);
-      if (key == SDLK_a || key == SDLK_LEFT) left_ = held;
-      if (key == SDLK_d || key == SDLK_RIGHT) right_ = held;
-      if (key == SDLK_w || key == SDLK_UP) up_ = held;
-      if (key == SDLK_s || key == SDLK_DOWN) down_ = held;
-      UpdateMoveAxes(engine);
+      std::string name = KeyName(key);
+      input.SetKey(name, held);
+      if (held)
+        heldKeys_.insert(name);
+      else
+        heldKeys_.erase(name);
+      ApplyBindings(engine);
       break;
     }
     case SDL_FINGERDOWN:

@@ -1,5 +1,6 @@
 // The closet behind the dial holds the small key of the padlocks and the sheet music; the hall
 // has a creaking board and the baby's rocker of the third night.
+#include "care/CaptionWhileHeard.h"
 #include "interaction/Item.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
@@ -56,6 +57,7 @@ void BuildClosetAndHall(Scene& scene, PlayerRig&, Props& props) {
   crying.spatialBlend = 1;
   crying.minDistance = 1.5f;
   crying.SetEnabled(false);
+  crying.gameObject().AddComponent<game::CaptionWhileHeard>().source = crying;
   rocker.AddComponent<CryUntilSeated>();
   props.level3BabyPlace = rocker.transform();
   parts::Table(scene, "Rocker", {-7.3f, 0, 1.7f}, {0.5f, 0.42f, 0.5f}, 45);

@@ -25,6 +25,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "player/PlayerController.h"
@@ -92,6 +93,7 @@ void CreakingBoard(Scene& scene, GameObject& root, int level) {
     if (!source) return;
     Vector3 at = source->transform().position();
     AudioSource::PlayClipAtPoint(Sounds::Get("door_creak"), at + Vector3(0, 0.1f, 0), 0.6f);
+    Captions::Show("[floorboard creaks]");
     game::EmitNoise({at, game::kLoudness.creakingBoard, game::NoiseCause::creakingBoard, "the board creak", &*source});
   });
   game::ObjectSaveID& id = board.AddComponent<game::ObjectSaveID>();

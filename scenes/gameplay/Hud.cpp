@@ -14,12 +14,14 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/BlockingPanel.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextSize.h"
 #include "platform/ui/TouchLookArea.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VirtualButton.h"
@@ -181,6 +183,7 @@ void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controll
 
 void Prompts(GameObject& ui, game::GameControll& controller, PlayerRig& rig) {
   controller.Discription = UI::CreateText(ui, "Discription", UI::kTop, {1000, 80}, {0, -24}, "", 36);
+  controller.Discription->gameObject().AddComponent<PreferredTextSize>();
   Image& nameBar = UI::CreateImage(ui, "InteractBar", UI::kCenter, {360, 52}, {0, -70}, PanelSprite());
   nameBar.raycastTarget = false;
   rig.ray->InteractBar = nameBar.gameObject();
@@ -382,6 +385,8 @@ Hud BuildHud(Scene& scene, game::GameControll& controller, PlayerRig& rig) {
   hud.detectorText = detector.gameObject();
 
   Overlays(canvas, controller);
+  // Over the fades, so a sound is read even in the dark; under the panels.
+  Captions::AddTo(canvas);
   PausePanel(canvas, controller, hud);
   EndPanels(canvas, controller);
   LoadingPanels(canvas, controller);

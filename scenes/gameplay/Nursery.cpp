@@ -1,6 +1,7 @@
 // The nursery: the crib, the changing table with a fresh nappy, the picture book, and the light
 // switch of the lights task.
 #include "care/BabyBehaviour.h"
+#include "care/CaptionWhileHeard.h"
 #include "care/Book.h"
 #include "care/BookControl.h"
 #include "care/PageTurn.h"
@@ -173,6 +174,7 @@ void BuildBaby(Scene& scene, Props& props) {
   cry.spatialBlend = 1;
   cry.minDistance = 1.5f;
   cry.SetEnabled(false);
+  cry.gameObject().AddComponent<game::CaptionWhileHeard>().source = cry;
   // Flies round a baby that needs changing.
   GameObject& dirt = scene.CreateObject("DirtyParticles", baby);
   dirt.transform().SetLocalPosition({0, 0.15f, 0});

@@ -1,5 +1,8 @@
 #include "scenes/menu/LampFlicker.h"
 
+#include "gamecontrol/PrefKeys.h"
+#include "platform/core/Prefs.h"
+
 namespace scenes {
 
 using namespace platform;
@@ -14,6 +17,8 @@ void LampFlicker::OnDisable() { Burn(false); }
 Routine LampFlicker::Flicker() {
   for (;;) {
     co_await WaitSeconds(Between(2.0f, 5.0f));
+    // Asked each time, so the switch acts while the menu is up.
+    if (PlayerPrefs::GetInt(game::keys::kReducedFlashing) != 0) continue;
     int stutters = Between(0, 1) < 0.5f ? 1 : 2;
     for (int i = 0; i < stutters; ++i) {
       Burn(false);

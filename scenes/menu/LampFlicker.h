@@ -1,7 +1,7 @@
 #pragma once
 // A lamp that is failing: it burns steadily for a few seconds, then stutters once or twice
-// (never more than three flashes in a second). Sits on the object with the lamp's light; hiding
-// that object puts the lamp out, shade and all.
+// (never more than three flashes in a second); with the player's reduced flashing it only burns.
+// Sits on the object with the lamp's light; hiding that object puts the lamp out, shade and all.
 #include <random>
 
 #include "platform/core/Component.h"

@@ -37,6 +37,8 @@ void BackToMenu(MenuScene& m, platform::Button& button, platform::GameObject& sc
 // The coin balance, shown over every screen.
 void AddCoinBadge(MenuScene& m);
 void AddSettingsScreen(MenuScene& m);
+// The key bindings; its back button returns to `settings`.
+platform::GameObject& AddControlsScreen(MenuScene& m, platform::GameObject& settings);
 platform::GameObject& AddLevelSelection(MenuScene& m);
 // Mode, weather, environment and difficulty; then the garage; and the exit confirmation.
 void AddOptionChain(MenuScene& m);

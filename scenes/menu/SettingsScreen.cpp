@@ -147,6 +147,13 @@ void AddControlChoices(GameObject& card) {
   AddStoredChoice(card, "CrouchMode", "Crouch", game::keys::kCrouchHold, {"Toggle", "Hold"}, -448);
 }
 
+// "Controls", left of the title, opens the key bindings in place of the settings.
+void AddControlsButton(MenuScene& m, GameObject& card, GameObject& settings) {
+  Button& open = look::Secondary(card, "ControlsButton", UI::kTopLeft, {200, 56}, {50, -20}, "Controls");
+  look::Clicks(open);
+  look::Switches(open, AddControlsScreen(m, settings), settings);
+}
+
 void AddActions(MenuScene& m, GameObject& card) {
   // Centred in the gap between Back and Apply.
   Button& removeAds = look::Secondary(card, "SettingsRemoveAdsButton", UI::kBottom, {300, look::kButtonHeight},
@@ -175,6 +182,7 @@ void AddSettingsScreen(MenuScene& m) {
   AddSliders(m, card);
   AddPickers(m, card);
   AddControlChoices(card);
+  AddControlsButton(m, card, screen);
   AddActions(m, card);
 }
 
