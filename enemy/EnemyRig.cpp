@@ -65,26 +65,6 @@ AnimatorControllerPtr EnemyAnimatorController() {
   return controller;
 }
 
-void AnimateEnemyLimbs(Animator& animator) {
-  for (const AnimatorStateDefinition& state : animator.controller->states()) {
-    if (!state.clip) continue;
-    AnimationClip& clip = *state.clip;
-    float length = clip.length();
-    if (state.name == "Walk") {
-      for (const char* limb : {"EnemyModel/LeftLeg", "EnemyModel/RightArm"})
-        clip.SetCurve(limb, AnimatedProperty::LocalEulerX,
-                      AnimationCurve::Smooth({{0, 22}, {length * 0.5f, -22}, {length, 22}}));
-      for (const char* limb : {"EnemyModel/RightLeg", "EnemyModel/LeftArm"})
-        clip.SetCurve(limb, AnimatedProperty::LocalEulerX,
-                      AnimationCurve::Smooth({{0, -22}, {length * 0.5f, 22}, {length, -22}}));
-    } else if (state.name == "HitOpen" || state.name == "HitBed") {
-      for (const char* arm : {"EnemyModel/LeftArm", "EnemyModel/RightArm"})
-        clip.SetCurve(arm, AnimatedProperty::LocalEulerX,
-                      AnimationCurve::Smooth({{0, 0}, {length * 0.35f, -150}, {length * 0.45f, -60}, {length, 0}}));
-    }
-  }
-}
-
 // Tall, thin and dark, with two faint green points for eyes.
 Enemy& BuildEnemyRig(Scene& s, PlayerController& player, const std::vector<Ref<Transform>>& wayPoints) {
   GameObject& object = s.CreateObject("Enemy");

@@ -12,7 +12,6 @@
 #include "platform/core/Object.h"
 
 namespace platform {
-class Animator;
 class Scene;
 class Transform;
 }  // namespace platform
@@ -24,10 +23,6 @@ class PlayerController;
 
 // Parameters "Magnitude", "Patrol", "HitID" (0 open strike, 1 bed), trigger "HitPlayer".
 platform::AnimatorControllerPtr EnemyAnimatorController();
-
-// Swings the limbs of the enemy's model ("EnemyModel/LeftLeg" and so on) in the walk and raises
-// the arms in the strikes.
-void AnimateEnemyLimbs(platform::Animator& animator);
 
 Enemy& BuildEnemyRig(platform::Scene& scene, PlayerController& player,
                      const std::vector<platform::Ref<platform::Transform>>& wayPoints);

@@ -1,14 +1,21 @@
 #include "scenes/gameplay/EnemyInHouse.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "care/BabyBehaviour.h"
+#include "enemy/CatchScare.h"
 #include "enemy/CryNoise.h"
+#include "enemy/Difficulty.h"
 #include "enemy/DoorNoise.h"
 #include "enemy/Enemy.h"
+#include "enemy/EnemyBody.h"
 #include "enemy/EnemyRig.h"
 #include "enemy/EnemyWake.h"
+#include "enemy/FearCue.h"
+#include "enemy/FearSounds.h"
 #include "enemy/FootstepNoise.h"
 #include "enemy/LandingNoise.h"
 #include "enemy/Noise.h"
@@ -23,14 +30,17 @@
 #include "platform/audio/Sounds.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/Captions.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "player/PlayerController.h"
 #include "save/ObjectSaveID.h"
 #include "scenes/gameplay/HousePlan.h"
+#include "scenes/gameplay/Levels.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
@@ -106,10 +116,57 @@ std::string Lower(std::string text) {
   return text;
 }
 
-}  // namespace
+// Dark at the edges, clear in the middle: the fear vignette.
+SpritePtr VignetteSprite() {
+  static SpritePtr sprite = [] {
+    auto v = std::make_shared<Sprite>("fear-vignette", 160, 90);
+    for (int y = 0; y < v->height; ++y)
+      for (int x = 0; x < v->width; ++x) {
+        float dx = (x + 0.5f) / v->width * 2 - 1, dy = (y + 0.5f) / v->height * 2 - 1;
+        float edge = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.45f) / 0.75f, 0.0f, 1.0f);
+        v->SetPixel(x, y, {0.01f, 0.03f, 0.02f, edge * edge * (3 - 2 * edge)});
+      }
+    return v;
+  }();
+  return sprite;
+}
 
-void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Props& props,
-              game::GameControll& controller) {
+void AddCatchScare(GameObject& canvas, GameObject& holder, const std::vector<Ref<game::Enemy>>& enemies) {
+  Image& flash = UI::CreateImage(canvas, "CatchFlash", UI::kCenter, {1280, 720}, {}, nullptr, {0.8f, 1.0f, 0.75f, 0});
+  flash.rectTransform().Stretch(0);
+  flash.raycastTarget = false;
+  game::CatchScare& scare = holder.scene().CreateObject("CatchScare", holder).AddComponent<game::CatchScare>();
+  scare.enemies = enemies;
+  scare.flash = flash;
+}
+
+void AddFearCue(GameObject& canvas, GameObject& holder, PlayerRig& rig, std::vector<Ref<game::Enemy>> enemies) {
+  Image& vignette = UI::CreateImage(canvas, "FearVignette", UI::kCenter, {1280, 720}, {}, VignetteSprite());
+  vignette.rectTransform().Stretch(0);
+  vignette.raycastTarget = false;
+  vignette.color.a = 0;
+  GameObject& object = holder.scene().CreateObject("FearCue", holder);
+  game::FearCue& cue = object.AddComponent<game::FearCue>();
+  cue.enemies = std::move(enemies);
+  cue.sitter = rig.player->transform();
+  cue.vignette = vignette;
+  AudioSource& heartbeat = object.AddComponent<AudioSource>();
+  heartbeat.SetClip(game::fear_sounds::Heartbeat());
+  heartbeat.loop = true;
+  heartbeat.playOnAwake = false;
+  cue.heartbeat = heartbeat;
+  GameObject& musicObject = holder.scene().CreateObject("ChaseMusic", object);
+  AudioSource& music = musicObject.AddComponent<AudioSource>();
+  music.SetClip(game::fear_sounds::ChaseMusic());
+  music.loop = true;
+  music.playOnAwake = false;
+  music.bus = AudioBus::Music;
+  music.volume = 0;
+  cue.chaseMusic = music;
+}
+
+game::Enemy& AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Props& props,
+                      game::GameControll& controller) {
   // It begins the night at the far end of the hall from where the sitter wakes, facing the wall.
   bool west = level == 4;  // the fifth night the sitter wakes in the east of the hall
   GameObject& start = parts::Spot(scene, "EnemyStart" + std::to_string(level), {west ? -7.3f : 4.6f, 0, 0},
@@ -121,28 +178,32 @@ void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Pr
   game::Enemy& enemy = game::BuildEnemyRig(scene, *rig.player, patrol);
   enemy.doorsLayer = LayerMask(1u << layers::kDoors);
   enemy.transform().SetParent(&levelRoot.transform());
-  // Slower on the first nights it walks.
-  enemy.walkSpeed = level <= 2 ? 1.7f : 2.1f;
   enemy.placeName = RoomOf;
   enemy.catchLineTexts = CatchLineTexts(controller);
 
-  GameObject& model = Models::Enemy(scene, &enemy.transform());
+  GameObject& model = game::BuildEnemyBody(scene, &enemy.transform());
   if (Transform* modelHead = model.transform().Find("Head"); modelHead && enemy.head) {
     enemy.head->SetLocalPosition(model.transform().localPosition() + modelHead->localPosition());
     modelHead->SetParent(&*enemy.head);  // the look-at turns the head the player sees
   }
-  if (Animator* animator = enemy.GetComponent<Animator>()) game::AnimateEnemyLimbs(*animator);
+  if (Animator* animator = enemy.GetComponent<Animator>()) game::AnimateEnemyBody(*animator);
   CreakingBoard(scene, levelRoot, level);
 
   // Still for a while at the start of the night and after every respawn: the sitter gets away.
   game::EnemyWake& wake = enemy.gameObject().AddComponent<game::EnemyWake>();
   wake.enemy = enemy;
   wake.start = start.transform();
-  wake.delay = level == 1 ? 20.0f : 12.0f;
+  game::ApplyTuning(game::TuningFor(game::ChosenDifficulty()), enemy, &wake);
+  // Slower on the first nights it walks, and a longer first wait.
+  if (level <= 2) enemy.walkSpeed *= 1.7f / 2.1f;
+  if (level == 1) wake.delay += 8;
   controller.onRespawn.Add(Ref<game::EnemyWake>(wake), &game::EnemyWake::Sleep);
   game::SeenHiding::Watch(enemy, props.hidePlaces);
+  return enemy;
 }
 
+// What the house makes heard: the sitter's footsteps, the doors, every item but the baby where
+// it lands, and the baby's crying.
 void AddHouseNoises(Scene& scene, PlayerRig& rig, Props& props) {
   rig.player->gameObject().AddComponent<game::FootstepNoise>();
   for (GameObject* object : scene.ObjectsInHierarchyOrder()) {
@@ -153,6 +214,20 @@ void AddHouseNoises(Scene& scene, PlayerRig& rig, Props& props) {
       object->AddComponent<game::LandingNoise>().what = "the " + Lower(item->itemName) + " drop";
   }
   if (props.babyCry) props.babyCry->gameObject().AddComponent<game::CryNoise>().cry = props.babyCry;
+}
+
+}  // namespace
+
+void AddEnemies(Scene& scene, LevelRoots& levels, PlayerRig& rig, Props& props, game::GameControll& controller) {
+  std::vector<Ref<game::Enemy>> enemies;
+  // The first night is for learning; from the second on, something walks the house.
+  for (int level = 1; level < 5; ++level)
+    enemies.emplace_back(AddEnemy(scene, *levels.roots[size_t(level)], level, rig, props, controller));
+  AddHouseNoises(scene, rig, props);
+  if (GameObject* canvas = controller.ui.Get()) {
+    AddCatchScare(*canvas, controller.gameObject(), enemies);
+    AddFearCue(*canvas, controller.gameObject(), rig, std::move(enemies));
+  }
 }
 
 }  // namespace scenes

@@ -218,9 +218,7 @@ void BuildGameplay(Scene& scene) {
   TaskAudio(controllerObject, *controller.ui, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
   controllerObject.AddComponent<NightSpeech>().controller = controller;
-  // The first night is for learning; from the second on, something walks the house.
-  for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
-  AddHouseNoises(scene, rig, props);
+  AddEnemies(scene, levels, rig, props, controller);
   KeepMovablesInHouse(scene);
 }
 

@@ -41,7 +41,9 @@ TEST_F(NoiseTest, ANoiseIsHeardWhenTheWalkToItIsWithinTheRadiusTimesItsLoudness)
     Frames(1);
     game::EmitNoise({c.noiseAt, c.loudness, game::NoiseCause::other, "a test"});
     ASSERT_EQ(bool(enemy->lastSawPoint), c.heard);
-    if (c.heard) EXPECT_LT(Distance(*enemy->lastSawPoint, c.noiseAt), 0.1f);
+    if (c.heard) {
+      EXPECT_LT(Distance(*enemy->lastSawPoint, c.noiseAt), 0.1f);
+    }
     enemy->SetEnabled(true);
   }
 }
