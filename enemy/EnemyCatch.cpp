@@ -45,7 +45,7 @@ void Enemy::CatchingPlayer() {
 
 void Enemy::StartCatch(PlayerController& p) {
   if (catchSound) AudioSource::PlayClipAtPoint(catchSound, transform().position());
-  p.CatchPlayer(1, "");
+  p.CatchPlayer(CatchStep::Seized, "");
   catchPlayerState = CatchState::turning;
   if (NavMeshAgent* a = agent.Get()) a->SetEnabled(false);
 }
@@ -75,7 +75,7 @@ void Enemy::TurnToStrike(PlayerController& p) {
     anim->SetTrigger("HitPlayer");
   }
   catchPlayerState = CatchState::openStrike;
-  p.CatchPlayer(2, "");
+  p.CatchPlayer(CatchStep::StruckInTheOpen, "");
 }
 
 void Enemy::AttackHidePlace(PlayerController& p) {
@@ -104,13 +104,13 @@ void Enemy::AttackHidePlace(PlayerController& p) {
     anim->SetInteger("HitID", place->enemyAnimationState);
     anim->SetTrigger("HitPlayer");
   }
-  p.CatchPlayer(3, place->cameraAnimationName);
+  p.CatchPlayer(CatchStep::StruckInABed, place->cameraAnimationName);
   catchPlayerState = CatchState::bedStrike;
 }
 
 void Enemy::PlayAnimationSound() {
   if (hitSound) AudioSource::PlayClipAtPoint(hitSound, transform().position());
-  if (PlayerController* p = player.Get()) p->CatchPlayer(4, "");
+  if (PlayerController* p = player.Get()) p->CatchPlayer(CatchStep::BloodFades, "");
 }
 
 void Enemy::RestartEnemyStats() {
