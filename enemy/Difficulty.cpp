@@ -4,7 +4,7 @@
 
 #include "enemy/Enemy.h"
 #include "enemy/EnemyWake.h"
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/navigation/NavMeshAgent.h"

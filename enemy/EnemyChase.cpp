@@ -2,7 +2,7 @@
 // line, or feels one within arm's reach; it chases, and after losing sight it keeps on for
 // lostTime to where it last saw them, then searches there.
 #include "enemy/Enemy.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerController.h"

@@ -1,7 +1,7 @@
 // Doors in the enemy's way: it opens a closed one (unlocking a key-locked one first) and waits in
 // front of one that padlocks keep shut, giving up what lies behind after a while.
 #include "enemy/Enemy.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "interaction/Door.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"

@@ -1,7 +1,7 @@
 // Checking a hiding place: told where the player hid, it walks to the place's enemy position,
 // waits there and, if the player is still inside, attacks (EnemyCatch.cpp).
 #include "enemy/Enemy.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "player/PlayerController.h"
 

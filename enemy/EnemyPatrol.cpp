@@ -1,6 +1,6 @@
 // Patrol: a random waypoint (never waypoint 0), a wait of patrolTime there, then the next.
 #include "enemy/Enemy.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/navigation/NavMeshAgent.h"

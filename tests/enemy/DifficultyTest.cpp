@@ -2,7 +2,7 @@
 // the same stance seen or not, and the chase faster or slower than the sitter's walk.
 #include "enemy/Difficulty.h"
 #include "enemy/EnemyWake.h"
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "tests/enemy/EnemyHouse.h"
 
