@@ -21,6 +21,7 @@
 #include "enemy/Noise.h"
 #include "enemy/SeenHiding.h"
 #include "gamecontrol/GameControll.h"
+#include "gamecontrol/NightMode.h"
 #include "interaction/Door.h"
 #include "interaction/Item.h"
 #include "interaction/TriggerEvents.h"
@@ -194,9 +195,14 @@ game::Enemy& AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig&
   wake.enemy = enemy;
   wake.start = start.transform();
   game::ApplyTuning(game::TuningFor(game::ChosenDifficulty()), enemy, &wake);
-  // Slower on the first nights it walks, and a longer first wait.
+  // Slower on the first nights it walks, and a longer first wait; livelier with every night of
+  // one long night.
   if (level <= 2) enemy.walkSpeed *= 1.7f / 2.1f;
   if (level == 1) wake.delay += 8;
+  bool longNight = game::ChosenNightMode() == game::NightMode::LongNight;
+  game::Wakefulness wakefulness = longNight ? game::LongNightWakefulness(level) : game::Wakefulness{};
+  enemy.walkSpeed += wakefulness.extraWalkSpeed;
+  wake.delay *= wakefulness.waitFactor;
   controller.onRespawn.Add(Ref<game::EnemyWake>(wake), &game::EnemyWake::Sleep);
   game::SeenHiding::Watch(enemy, props.hidePlaces);
   return enemy;
@@ -219,8 +225,10 @@ void AddHouseNoises(Scene& scene, PlayerRig& rig, Props& props) {
 }  // namespace
 
 void AddEnemies(Scene& scene, LevelRoots& levels, PlayerRig& rig, Props& props, game::GameControll& controller) {
+  // The first night is for learning; from the second on, something walks the house, except in
+  // practice.
+  if (game::ChosenNightMode() == game::NightMode::Practice) return;
   std::vector<Ref<game::Enemy>> enemies;
-  // The first night is for learning; from the second on, something walks the house.
   for (int level = 1; level < 5; ++level)
     enemies.emplace_back(AddEnemy(scene, *levels.roots[size_t(level)], level, rig, props, controller));
   AddHouseNoises(scene, rig, props);
