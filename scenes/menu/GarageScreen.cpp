@@ -2,16 +2,17 @@
 // arrows; sitters after the first are bought with coins, which a rewarded video pays.
 #include <string>
 
-#include "ads/MainMenu_Ads.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
+#include "frontend/ChosenMark.h"
+#include "frontend/MainMenu_Ads.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Palette.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/menu/ChosenMark.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/Look.h"
 #include "toolkit/ToolKit_Character_Selection.h"
@@ -69,7 +70,7 @@ void AddPortrait(GameObject& card, const Sitter& sitter, int index) {
   inUse.color = look::kAmber;
   inUse.fontStyle = FontStyle::Bold;
   inUse.raycastTarget = false;
-  auto& mark = card.AddComponent<ChosenMark>();
+  auto& mark = card.AddComponent<game::ChosenMark>();
   mark.index = index;
   mark.mark = inUse.gameObject();
 }
@@ -128,6 +129,7 @@ void AddBrowser(GameObject& card) {
 
 void AddGarageActions(MenuScene& m, GameObject& card, GameObject& screen) {
   Button& back = look::Secondary(card, "GarageBackButton", UI::kBottomLeft, {180, 64}, {28, 24}, "Back");
+  back.gameObject().AddComponent<CancelButton>();
   look::Clicks(back);
   Ref<game::ToolKit_Main_Menu> nav = m.navRef();
   Ref<GameObject> self(screen);

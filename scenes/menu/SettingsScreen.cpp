@@ -3,10 +3,11 @@
 // right; back, remove-ads and apply along the bottom.
 #include <string>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -14,10 +15,10 @@
 #include "player/LookSensitivity.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/Look.h"
+#include "toolkit/StoredChoice.h"
 #include "toolkit/ToolKit_Controls.h"
 #include "toolkit/ToolKit_Quality.h"
 #include "toolkit/ToolKit_Slider_Value.h"
-#include "toolkit/StoredChoice.h"
 
 namespace scenes::menu {
 
@@ -164,6 +165,7 @@ void AddActions(MenuScene& m, GameObject& card) {
                                  "Back");
   look::Clicks(back);
   back.onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Settings_Back_Btn);
+  back.gameObject().AddComponent<CancelButton>();
   Button& apply = look::Primary(card, "ApplyButton", UI::kBottomRight, {260, look::kButtonHeight}, {-32, 28},
                                 "Apply");
   apply.onClick.Add(m.menuRef(), &MainMenu::Configure);

@@ -57,7 +57,7 @@ TEST_F(ControlsScreenTest, AKeyReboundWithMouseAndKeyboardWalksTheSitterInTheNig
   EXPECT_EQ(TextOf("KeyForward0"), "W");
 
   Click("KeyForward0");
-  EXPECT_EQ(TextOf("KeyForward0"), "Press a key");
+  EXPECT_EQ(TextOf("KeyForward0"), "New key");
   Type(SDLK_i);
   EXPECT_EQ(TextOf("KeyForward0"), "I");
   EXPECT_EQ(TextOf("ControlsMessage"), "Walk forward is now on I.");
