@@ -17,7 +17,6 @@
 #include "toolkit/ToolKit_Controls.h"
 #include "toolkit/ToolKit_Quality.h"
 #include "toolkit/ToolKit_Slider_Value.h"
-#include "toolkit/StoredChoice.h"
 
 namespace scenes::menu {
 
@@ -116,30 +115,14 @@ void AddPickers(MenuScene& m, GameObject& card) {
   AddPickerRow(m, card, "Quality", AppServices::qualityNames(), -130,
                &game::ToolKit_Quality::toolKit_Quality_Settings_Menu_Quality);
   Label(card, "ControlsLabel", "Movement", kRight, -210);
-  AddPickerRow(m, card, "Controls", {"Joystick", "Arrows"}, -248,
+  AddPickerRow(m, card, "Controls", {"Fixed stick", "Floating stick"}, -248,
                &game::ToolKit_Controls::ToolKit_Controls_Settings_Menu_Quality);
 }
 
 // A label and a pair of choices on one line, storing the chosen index under `key`.
 void AddStoredChoice(GameObject& card, const std::string& prefix, const std::string& text, const char* key,
                      const std::vector<std::string>& names, float y) {
-  constexpr float kLabelWidth = 190, kGap = 8, kHeight = 44;
-  GameObject& row = UI::CreateElement(card, prefix + "Row", UI::kTop, {kColumn, kHeight}, {kRight, y}).gameObject();
-  Text& label = UI::CreateText(row, prefix + "Label", UI::kLeft, {kLabelWidth, kHeight}, {0, 0}, text, 24);
-  label.alignment = TextAnchor::MiddleLeft;
-  label.color = look::kMuted;
-  label.raycastTarget = false;
-  auto& choice = row.AddComponent<game::StoredChoice>();
-  choice.key = key;
-  const float width = (kColumn - kLabelWidth - kGap * float(names.size())) / float(names.size());
-  for (int i = 0; i < int(names.size()); ++i) {
-    Button& button = look::Choice(row, prefix + std::to_string(i), UI::kLeft, {width, kHeight},
-                                  {kLabelWidth + kGap + float(i) * (width + kGap), 0}, names[size_t(i)]);
-    if (Text* caption = button.GetComponentInChildren<Text>(true)) caption->fontSize = 21;
-    button.onClick.Add(Ref<game::StoredChoice>(choice), &game::StoredChoice::Choose, i);
-    look::Clicks(button);
-    choice.buttons.push_back(button.gameObject());
-  }
+  AddChoiceRow(card, {prefix, text, key, names}, {kRight, y}, kColumn, 190);
 }
 
 void AddControlChoices(GameObject& card) {
@@ -176,6 +159,9 @@ void AddSettingsScreen(MenuScene& m) {
   AddPickers(m, card);
   AddControlChoices(card);
   AddActions(m, card);
+  // Between the effects slider's handle and the Back button.
+  AddAccessibilityScreen(m, look::Secondary(card, "AccessibilityButton", UI::kTop, {kColumn, 40}, {kLeft, -467},
+                                            "Accessibility"));
 }
 
 }  // namespace scenes::menu
