@@ -16,6 +16,13 @@ bool ParseNumber(const std::string& text, double& out) {
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+bool ParseWholeNumber(const std::string& text, double min, double max, int& out) {
+  double number = 0;
+  if (!ParseNumber(text, number) || number < min || number > max || number != std::floor(number)) return false;
+  out = int(number);
+  return true;
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -42,7 +49,8 @@ std::string Usage() {
       "  --size WxH            window size (default 1280x720)\n"
       "  --fullscreen          open full screen\n"
       "  --stats               print frame-time percentiles at exit\n"
-      "  --debug-draw          draw colliders and the navigation mesh\n";
+      "  --debug-draw          draw colliders and the navigation mesh\n"
+      "  --draw-every N        draw one frame in N (1..60); input is still read every frame\n";
   usage += ModuleFlagUsage();
   usage += "  --version             print the version and the commit it was built from\n";
   usage += "  --help                show this text\n";
@@ -89,13 +97,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--script") {
       if (!value(line.script)) return result;
     } else if (flag == "--script-from") {
-      double from = 0;
       if (!value(v)) return result;
-      if (!ParseNumber(v, from) || from < 1 || from > 1e9 || from != std::floor(from)) {
+      if (!ParseWholeNumber(v, 1, 1e9, line.scriptFrom)) {
         result.error = "--script-from needs a line number, got \"" + v + "\"";
         return result;
       }
-      line.scriptFrom = int(from);
     } else if (flag == "--screenshot") {
       if (!value(line.screenshot)) return result;
     } else if (flag == "--size") {
@@ -110,6 +116,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       line.stats = true;
     } else if (flag == "--debug-draw") {
       line.debugDraw = true;
+    } else if (flag == "--draw-every") {
+      if (!value(v)) return result;
+      if (!ParseWholeNumber(v, 1, 60, line.drawEvery)) {
+        result.error = "--draw-every needs a whole number from 1 to 60, got \"" + v + "\"";
+        return result;
+      }
     } else if (IsModuleFlag(flag)) {
       if (!value(v)) return result;
       line.moduleFlags.emplace_back(flag, v);

@@ -22,6 +22,7 @@ struct CommandLine {
   bool fullscreen = false;
   bool stats = false;
   bool debugDraw = false;
+  int drawEvery = 1;                // a window draws one frame in this many
   // Flags handed on to modules that own them (the SDK services), as name/value pairs.
   std::vector<std::pair<std::string, std::string>> moduleFlags;
 };

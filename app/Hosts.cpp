@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Engine.h"
 
@@ -15,8 +16,9 @@ void OnInterrupt(int) { interrupted = 1; }
 int RunHeadless(platform::Engine& engine, const CommandLine& line) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
-  long long frames = line.seconds ? (long long)std::ceil(*line.seconds * 60.0 - 1e-9) : -1;
-  for (long long i = 0; (frames < 0 || i < frames) && !engine.app().quitRequested() && !interrupted; ++i) engine.Frame();
+  std::optional<long long> frames;  // none: until the game quits
+  if (line.seconds) frames = (long long)std::ceil(*line.seconds * 60.0 - 1e-9);
+  for (long long i = 0; (!frames || i < *frames) && !engine.app().quitRequested() && !interrupted; ++i) engine.Frame();
   return 0;
 }
 

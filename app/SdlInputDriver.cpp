@@ -27,6 +27,7 @@ void SdlInputDriver::Key(int key, bool down) {
 }
 
 void SdlInputDriver::SetHeld(int key, bool held) {
+  if (key == SDLK_UNKNOWN) return;
   auto it = std::find(held_.begin(), held_.end(), key);
   if (held == (it != held_.end())) return;
   if (held)
@@ -43,10 +44,12 @@ void SdlInputDriver::BeforeFrame() { host_.input().Pump(engine_, host_.window().
 int SdlInputDriver::SdlY(float y) const { return engine_.app().screenHeight - 1 - int(std::lround(y)); }
 
 void SdlInputDriver::Move(int forward, int right) {
-  SetHeld(SDLK_w, forward > 0);
-  SetHeld(SDLK_s, forward < 0);
-  SetHeld(SDLK_d, right > 0);
-  SetHeld(SDLK_a, right < 0);
+  // The player's own walking keys, as bound now.
+  const platform::InputState& input = engine_.input();
+  SetHeld(InputMapper::KeyForAxis(input, "Vertical", 1), forward > 0);
+  SetHeld(InputMapper::KeyForAxis(input, "Vertical", -1), forward < 0);
+  SetHeld(InputMapper::KeyForAxis(input, "Horizontal", 1), right > 0);
+  SetHeld(InputMapper::KeyForAxis(input, "Horizontal", -1), right < 0);
 }
 
 float SdlInputDriver::lookStep() const { return InputMapper::kMouseAxisPerPixel; }
@@ -69,7 +72,7 @@ void SdlInputDriver::Look(float mouseX, float mouseY) {
 }
 
 void SdlInputDriver::PressButton(const std::string& button) {
-  int key = InputMapper::KeyFor(button);
+  int key = InputMapper::KeyFor(engine_.input(), button);
   if (key == SDLK_UNKNOWN) {
     // A button only an on-screen control drives.
     engine_.input().PressButton(button);
@@ -91,7 +94,7 @@ void SdlInputDriver::PressKey(const std::string& key) {
 }
 
 void SdlInputDriver::HoldButton(const std::string& button, bool held) {
-  int key = InputMapper::KeyFor(button);
+  int key = InputMapper::KeyFor(engine_.input(), button);
   if (key == SDLK_UNKNOWN)
     engine_.input().SetButton(button, held);
   else

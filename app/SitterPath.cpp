@@ -7,7 +7,7 @@ namespace app {
 using namespace platform;
 
 NavMesh* SitterNavMesh::For(const CharacterController& mover) {
-  if (!mesh_ || bakedRadius_ != mover.radius) {
+  if (!mesh_ || bakedRadius_ != std::optional(mover.radius)) {
     mesh_ = std::make_unique<NavMesh>(scene_);
     if (NavMesh* own = scene_.FindExtension<NavMesh>()) mesh_->settings = own->settings;
     NavMeshBuildSettings& s = mesh_->settings;

@@ -29,7 +29,7 @@ class SitterNavMesh : public platform::SceneExtension {
  private:
   platform::Scene& scene_;
   std::unique_ptr<platform::NavMesh> mesh_;
-  float bakedRadius_ = -1;
+  std::optional<float> bakedRadius_;  // the radius mesh_ was baked for
 };
 
 // Length of a path along its corners.

@@ -53,7 +53,7 @@ int LoadFirstScene(platform::Engine& engine, const std::string& scene) {
 platform::window::WindowHost* OpenWindow(platform::Engine& engine, const app::CommandLine& line) {
   if (line.headless) return nullptr;
   auto& host = engine.System<platform::window::WindowHost>();
-  platform::window::WindowOptions options{line.width, line.height, line.fullscreen, line.debugDraw};
+  platform::window::WindowOptions options{line.width, line.height, line.fullscreen, line.debugDraw, line.drawEvery};
   // An installed game links the font from its own data folder; a build tree uses the system's.
   options.fontPath = platform::InstallPaths::FindData("fonts/DejaVuSans.ttf");
   options.icon = app::PaintAppIcon(64);

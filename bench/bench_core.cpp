@@ -1,5 +1,6 @@
 // Frame loop, routines and preference writes of the core runtime.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 
@@ -33,7 +34,8 @@ struct Waiter : Component {
 template <class C>
 void LoadObjects(Engine& engine, int count) {
   engine.scenes().Register("Bench", [count](Scene& s) {
-    for (int i = 0; i < count; ++i) s.CreateObject("o" + std::to_string(i)).AddComponent<C>();
+    // fmt, not "o" + std::to_string(i): g++ 12 warns falsely on a literal plus a temporary at -O3.
+    for (int i = 0; i < count; ++i) s.CreateObject(fmt::format("o{}", i)).AddComponent<C>();
   });
   engine.scenes().LoadScene("Bench");
   engine.Frame();
@@ -60,7 +62,7 @@ BENCHMARK(BM_FrameResuming10000Waits)->Unit(benchmark::kMillisecond);
 void BM_UnloadOf10000Roots(benchmark::State& state) {
   Engine engine(QuietOptions());
   engine.scenes().Register("Bench", [](Scene& s) {
-    for (int i = 0; i < 10000; ++i) s.CreateObject("c", s.CreateObject("o" + std::to_string(i))).AddComponent<Idle>();
+    for (int i = 0; i < 10000; ++i) s.CreateObject("c", s.CreateObject(fmt::format("o{}", i))).AddComponent<Idle>();
   });
   engine.scenes().Register("Empty", [](Scene&) {});
   for (auto _ : state) {

@@ -1,5 +1,6 @@
 // Saving and continuing a gameplay scene with 10,000 registered objects of every kind.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -51,7 +52,7 @@ struct SavedScene {
     controllerObject.AddComponent<game::GameControll>().lifeCount = 3;
     manager = &controllerObject.AddComponent<game::SaveGameManager>();
     for (int i = 0; i < kObjects; ++i) {
-      GameObject& o = s.CreateObject("o" + std::to_string(i));
+      GameObject& o = s.CreateObject(fmt::format("o{}", i));
       o.transform().SetPosition({i * 0.37f, 0.25f * (i % 7), -i * 0.11f});
       o.transform().SetEulerAngles({0, float(i % 360), 0});
       game::ObjectSaveID& id = o.AddComponent<game::ObjectSaveID>();

@@ -21,6 +21,13 @@ target_include_directories(Nightsitter::Recast INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(Nightsitter::Recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
 
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL's -D_REENTRANT does nothing on glibc, but a macro defined in some files only keeps them
+# from the modules' shared precompiled header.
+get_target_property(sdl_options PkgConfig::SDL2 INTERFACE_COMPILE_OPTIONS)
+if(sdl_options)
+  list(REMOVE_ITEM sdl_options -D_REENTRANT)
+  set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl_options}")
+endif()
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
 

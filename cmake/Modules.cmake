@@ -12,12 +12,17 @@ function(nightsitter_module name dirs)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_PUBLIC_LIBS})
-    # Headers nearly every file of a module includes, compiled once per module.
+    # Headers nearly every file of a module includes: compiled once for the core, and once for
+    # every other module, which reuse the first one's.
+    get_property(shared_pch GLOBAL PROPERTY NIGHTSITTER_SHARED_PCH)
     if(name STREQUAL "platform_core")
       target_precompile_headers(${name} PRIVATE <functional> <memory> <string> <vector> <glm/glm.hpp>)
+    elseif(shared_pch)
+      target_precompile_headers(${name} REUSE_FROM ${shared_pch})
     else()
       target_precompile_headers(${name} PRIVATE <functional> <memory> <string> <vector>
                                 "${CMAKE_SOURCE_DIR}/platform/core/GameObject.h")
+      set_property(GLOBAL PROPERTY NIGHTSITTER_SHARED_PCH ${name})
     endif()
   else()
     add_library(${name} INTERFACE)

@@ -42,7 +42,7 @@ void Enemy::CatchingPlayer() {
 
 void Enemy::StartCatch(PlayerController& p) {
   if (catchSound) AudioSource::PlayClipAtPoint(catchSound, transform().position());
-  p.CatchPlayer(1, "");
+  p.CatchPlayer(CatchStep::Seized, "");
   catchPlayerState = 1;
   if (NavMeshAgent* a = agent.Get()) a->SetEnabled(false);
 }
@@ -72,7 +72,7 @@ void Enemy::TurnToStrike(PlayerController& p) {
     anim->SetTrigger("HitPlayer");
   }
   catchPlayerState = 2;
-  p.CatchPlayer(2, "");
+  p.CatchPlayer(CatchStep::StruckInTheOpen, "");
 }
 
 void Enemy::AttackHidePlace(PlayerController& p) {
@@ -99,13 +99,13 @@ void Enemy::AttackHidePlace(PlayerController& p) {
     anim->SetInteger("HitID", place->enemyAnimationState);
     anim->SetTrigger("HitPlayer");
   }
-  p.CatchPlayer(3, place->cameraAnimationName);
+  p.CatchPlayer(CatchStep::StruckInABed, place->cameraAnimationName);
   catchPlayerState = 4;
 }
 
 void Enemy::PlayAnimationSound() {
   if (hitSound) AudioSource::PlayClipAtPoint(hitSound, transform().position());
-  if (PlayerController* p = player.Get()) p->CatchPlayer(4, "");
+  if (PlayerController* p = player.Get()) p->CatchPlayer(CatchStep::BloodFades, "");
 }
 
 void Enemy::RestartEnemyStats() {

@@ -1,16 +1,13 @@
 #include "frontend/Optimizer.h"
 
 #include "platform/core/Application.h"
-#include "toolkit/ToolKit_Optimizer.h"
+#include "toolkit/QualityOptimizer.h"
 
 namespace game {
 
-using namespace platform;
-
 void Optimizer::Start() {
-  Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
-  Application::SetTargetFrameRate(60);
-  QualitySettings::SetQualityLevel(ToolKit_Optimizer::QualityLevelForMemory(SystemInfo::systemMemorySize()), true);
+  platform::Screen::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
+  ApplyStartupQuality(StoredQuality::Ignored);
 }
 
 }  // namespace game

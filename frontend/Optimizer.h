@@ -1,7 +1,6 @@
 #pragma once
 // Start-up settings of the front end: the screen stays awake, 60 frames a second, and the
-// quality level follows the device's memory (the same ladder as the toolkit's optimiser, without
-// storing the result).
+// quality level follows the device's memory, without storing the result.
 #include "platform/core/Component.h"
 
 namespace game {

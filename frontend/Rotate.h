@@ -1,17 +1,17 @@
 #pragma once
 // A turning decoration: rotate x speed degrees per second about the object's own axes.
-#include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/core/Spinner.h"
 
 namespace game {
 
-class Rotate : public platform::Component {
+class Rotate : public platform::Spinner {
  public:
   // Scene values.
   platform::Vector3 rotate;  // axis weights
   float speed = 0.0f;
 
-  void Update() override;
+ protected:
+  platform::Vector3 DegreesPerSecond() const override { return rotate * speed; }
 };
 
 }  // namespace game

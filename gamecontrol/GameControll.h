@@ -31,6 +31,12 @@ class SpecificLevels;
 // is under way, and a win that falls due during a catch waits for its end (never after game over).
 enum class NightState { Playing, Caught, Winning, Won, Lost };
 
+// What ScreenFade does: show the screen again, darken it, or start the death sequence after the
+// catch delay of a strike in the open (3 s) or in a bed (4 s).
+enum class FadeStep { FadeOut, FadeIn, DeathInTheOpen, DeathInABed };
+// What ScreenBlood does with the overlay of broken legs.
+enum class BloodStep { Fade, Pulse };
+
 class GameControll : public platform::Component {
  public:
   static platform::Ref<GameControll> instance;
@@ -119,8 +125,8 @@ class GameControll : public platform::Component {
   void PlayerCaught();
 
   // Lives, death and respawn.
-  void ScreenFade(int state);
-  void ScreenBlood(int state);
+  void ScreenFade(FadeStep step);
+  void ScreenBlood(BloodStep step);
   void Respawn();
   void GameOver();
 

@@ -11,18 +11,17 @@ namespace game {
 
 using namespace platform;
 
-void GameControll::ScreenFade(int state) {
+void GameControll::ScreenFade(FadeStep step) {
   Animation* fade = fadeScreen.Get();
-  switch (state) {
-    case 0:
+  switch (step) {
+    case FadeStep::FadeOut:
       if (fade) fade->Play(fadeOutAnimName);
       break;
-    case 1:
+    case FadeStep::FadeIn:
       if (fade) fade->Play(fadeInAnimName);
       break;
-    case 2: StartRoutine(WaitKillAnim(3)); break;
-    case 3: StartRoutine(WaitKillAnim(4)); break;
-    default: break;
+    case FadeStep::DeathInTheOpen: StartRoutine(WaitKillAnim(3)); break;
+    case FadeStep::DeathInABed: StartRoutine(WaitKillAnim(4)); break;
   }
 }
 
@@ -30,11 +29,9 @@ void GameControll::PlayerCaught() {
   if (nightState_ == NightState::Playing || nightState_ == NightState::Winning) nightState_ = NightState::Caught;
 }
 
-void GameControll::ScreenBlood(int state) {
-  Animation* blood = bloodScreen.Get();
-  if (!blood) return;
-  if (state == 1) blood->Play(bloodPulsingAnimName);
-  if (state == 0) blood->Play(bloodFadeAnimName);
+void GameControll::ScreenBlood(BloodStep step) {
+  if (Animation* blood = bloodScreen.Get())
+    blood->Play(step == BloodStep::Pulse ? bloodPulsingAnimName : bloodFadeAnimName);
 }
 
 Routine GameControll::WaitKillAnim(float delay) {
@@ -89,7 +86,7 @@ void GameControll::Respawn() {
   p->LevelView();
   if (Animation* cameraAnimation = p->cameraAnimation.Get()) cameraAnimation->Play(p->cameraIdleAnimName);
   if (nightState_ == NightState::Caught) nightState_ = winDue_ ? NightState::Winning : NightState::Playing;
-  ScreenFade(0);
+  ScreenFade(FadeStep::FadeOut);
   onRespawn.Invoke();
 }
 

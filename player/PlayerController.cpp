@@ -16,6 +16,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Image.h"
+#include "player/KeyBindingStore.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void PlayerController::Awake() {
   moveSpeed = walkSpeed;
   invertLook = PlayerPrefs::GetInt(keys::kInvertLook) == 1;
   crouchHold = PlayerPrefs::GetInt(keys::kCrouchHold) == 1;
+  LoadKeyBindings();
   SetIcon(imageStand, true);
   SetIcon(imageCrouch, false);
   SetIcon(imageExitHidePlace, false);
@@ -199,7 +201,7 @@ float PlayerController::CheckDistance() {
 
 void PlayerController::PlayerLegsBreak() {
   GameControll* controller = gameControll.Get();
-  if (controller) controller->ScreenBlood(1);
+  if (controller) controller->ScreenBlood(BloodStep::Pulse);
   lockedMovement = true;
   crouch = true;
   moveSpeed = crouchSpeed;
@@ -212,7 +214,7 @@ void PlayerController::PlayerLegsBreak() {
     co_await WaitSeconds(wait);
     if (!self) co_return;
     self->lockedMovement = false;
-    if (GameControll* c = self->gameControll.Get()) c->ScreenBlood(0);
+    if (GameControll* c = self->gameControll.Get()) c->ScreenBlood(BloodStep::Fade);
   }(Ref<PlayerController>(this), legsFixTime));
 }
 
@@ -252,7 +254,7 @@ void PlayerController::Hide(int state) {
   SetIcon(imageCrouch, false);
 }
 
-void PlayerController::CatchPlayer(int state, const std::string& camHitName) {
+void PlayerController::CatchPlayer(CatchStep step, const std::string& camHitName) {
   GameControll* controller = gameControll.Get();
   auto dropCarried = [&] {
     if (controller && controller->inventory) controller->inventory->DropingItems();
@@ -264,8 +266,8 @@ void PlayerController::CatchPlayer(int state, const std::string& camHitName) {
     SetIcon(imageCrouch, false);
   };
   Animation* animation = cameraAnimation.Get();
-  switch (state) {
-    case 1:
+  switch (step) {
+    case CatchStep::Seized:
       if (controller) controller->PlayerCaught();
       StopAllRoutines();
       dropCarried();
@@ -274,22 +276,21 @@ void PlayerController::CatchPlayer(int state, const std::string& camHitName) {
       if (Transform* camera = cameraTransform.Get()) camera->SetLocalPosition({0, cameraNormalOffset, 0});
       standUp();
       break;
-    case 2:
+    case CatchStep::StruckInTheOpen:
       if (animation) animation->Play(cameraHitAnimName);
-      if (controller) controller->ScreenFade(2);
+      if (controller) controller->ScreenFade(FadeStep::DeathInTheOpen);
       break;
-    case 3:
+    case CatchStep::StruckInABed:
       if (controller) controller->PlayerCaught();
       if (animation) animation->Play(camHitName);
       dropCarried();
       locked = true;
       standUp();
-      if (controller) controller->ScreenFade(3);
+      if (controller) controller->ScreenFade(FadeStep::DeathInABed);
       break;
-    case 4:
-      if (controller) controller->ScreenBlood(0);
+    case CatchStep::BloodFades:
+      if (controller) controller->ScreenBlood(BloodStep::Fade);
       break;
-    default: break;
   }
 }
 

@@ -21,6 +21,11 @@ namespace game {
 class GameControll;
 class Inventory;
 
+// The player's side of a catch, in the order the enemy calls it: seized (locked, the carried item
+// dropped, stood up), then struck in the open, or struck in a bed (camHitName), then the blood
+// overlay of the blow fades.
+enum class CatchStep { Seized, StruckInTheOpen, StruckInABed, BloodFades };
+
 class PlayerController : public platform::Component {
  public:
   platform::Ref<GameControll> gameControll;
@@ -61,7 +66,7 @@ class PlayerController : public platform::Component {
   void Update() override;
 
   void Hide(int state);
-  void CatchPlayer(int state, const std::string& camHitName);
+  void CatchPlayer(CatchStep step, const std::string& camHitName);
   void SetCrouch();
   void CrouchInput(bool grounded);
   float CheckDistance();

@@ -15,7 +15,11 @@ namespace {
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  // Built by appending: g++ 12 at -O3 warns falsely on a literal plus a temporary string.
+  std::string quoted = "\"";
+  return quoted.append(text).append("\"");
+}
 
 std::string TypeName(ObjectType type) {
   switch (type) {

@@ -39,7 +39,7 @@ float NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, float(midiNote - 69)
 
 Samples Silence(float seconds) { return Samples(SampleCount(seconds), 0.0f); }
 
-Samples Tone(const ToneSpec& tone) {
+Samples Tone(const GlidingTone& tone) {
   float endHz = tone.endHz > 0 ? tone.endHz : tone.startHz;
   float ratio = tone.startHz > 0 ? endHz / tone.startHz : 1.0f;
   auto hz = [&](float t) {

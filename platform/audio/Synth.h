@@ -20,7 +20,7 @@ enum class Wave { Sine, Square, Triangle, Saw };
 enum class NoiseColor { White, Brown };
 
 // A tone gliding from startHz to endHz (evenly in pitch, as the ear hears it), with vibrato.
-struct ToneSpec {
+struct GlidingTone {
   Wave wave = Wave::Sine;
   float startHz = 440.0f;
   float endHz = 0.0f;  // 0: no glide
@@ -53,7 +53,7 @@ size_t SampleCount(float seconds);
 float NoteHz(int midiNote);
 
 Samples Silence(float seconds);
-Samples Tone(const ToneSpec& tone);
+Samples Tone(const GlidingTone& tone);
 // A tone whose frequency follows `hz(t)`, t in seconds (cries, creaks).
 Samples Sweep(Wave wave, const std::function<float(float)>& hz, float seconds, float amplitude);
 Samples Noise(NoiseColor color, float seconds, float amplitude, uint32_t seed);

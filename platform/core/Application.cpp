@@ -124,6 +124,12 @@ int GetQualityLevel() { return App().qualityLevel(); }
 void SetQualityLevel(int level, bool applyExpensiveChanges) { App().SetQualityLevel(level, applyExpensiveChanges); }
 int vSyncCount() { return App().vSyncCount; }
 void SetVSyncCount(int count) { App().vSyncCount = count; }
+int LevelForMemory(int megabytes) {
+  if (megabytes > 3500) return 3;
+  if (megabytes > 2500) return 2;
+  if (megabytes > 1500) return 1;
+  return 0;
+}
 }  // namespace QualitySettings
 
 namespace Screen {

@@ -86,6 +86,9 @@ int GetQualityLevel();
 void SetQualityLevel(int level, bool applyExpensiveChanges = true);
 int vSyncCount();
 void SetVSyncCount(int count);
+// The preset a device with `megabytes` of memory runs well: > 3500 -> 3, > 2500 -> 2, > 1500 -> 1,
+// otherwise 0.
+int LevelForMemory(int megabytes);
 }  // namespace QualitySettings
 
 namespace Screen {

@@ -120,6 +120,13 @@ bool InputState::GetMouseButtonUp(int button) const {
   return button >= 0 && button <= 2 && pointerButtons_[button].wentUp;
 }
 
+std::vector<std::string> InputState::KeysDown() const {
+  std::vector<std::string> down;
+  for (const auto& [name, c] : keys_)
+    if (c.wentDown) down.push_back(name);
+  return down;
+}
+
 void InputState::TakeButtonDown(const std::string& name) {
   auto it = buttons_.find(name);
   if (it != buttons_.end()) it->second.wentDown = false;

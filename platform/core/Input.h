@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/core/KeyBindings.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -46,10 +48,16 @@ class InputState {
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
+  // The keys that went down this frame, by name.
+  std::vector<std::string> KeysDown() const;
   // Something ahead of the game (a panel answering Esc) used this frame's press of the button:
   // the game does not see it go down.
   void TakeButtonDown(const std::string& name);
   Vector2 pointerPosition() const { return sampledPointer_; }
+
+  // The keys the window maps onto the named controls.
+  KeyBindings& bindings() { return bindings_; }
+  const KeyBindings& bindings() const { return bindings_; }
 
   bool cursorVisible = true;
   CursorLockMode cursorLock = CursorLockMode::None;
@@ -77,6 +85,7 @@ class InputState {
   Control pointerButtons_[3];
   Vector2 pointer_;
   Vector2 sampledPointer_;
+  KeyBindings bindings_;
 };
 
 // Shortcuts to the running engine's input.

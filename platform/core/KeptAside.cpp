@@ -24,7 +24,9 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 std::optional<std::string> MoveAside(const std::string& path, const std::string& suffix, std::string& error) {
   for (int number = 1; number <= kMaxKept; ++number) {
-    std::string kept = path + suffix + (number == 1 ? "" : "." + std::to_string(number));
+    std::string kept = path + suffix;
+    // Appended, not "." + to_string(...): g++ 12 at -O3 warns falsely on a literal plus a temporary.
+    if (number > 1) kept.append(".").append(std::to_string(number));
     if (RenameNoReplace(path, kept)) return kept;
     if (errno != EEXIST) {
       error = "cannot move it to " + kept + ": " + std::strerror(errno);

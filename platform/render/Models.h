@@ -33,7 +33,9 @@ GameObject& Enemy(Scene& scene, Transform* parent = nullptr);
 // Furniture. Crib 1.3 x 0.7 with bars ("Mattress" at 0.45 m). Chair ("Seat" at 0.46 m).
 // BabyChair (high chair, "Seat" at 0.75 m). ChangingTable ("Top" at 0.9 m). Bed 2 x 1.4
 // ("Blanket"). Chest ("Lid": hinge at the back edge, opens by a negative local X angle).
-// Piano (upright with keys; "Keys"). Basin on a cabinet ("Spout": where the water runs from).
+// Piano (upright with keys, legs and pedals; "Keys"). Basin on a cabinet ("Spout": where the
+// water runs from). Sofa 1.9 x 0.85 and Armchair 0.72 x 0.66, with cushions and arms (seats at 0.45 m). Bench for the
+// piano (0.8 x 0.35, seat at 0.5 m).
 GameObject& Crib(Scene& scene, Transform* parent = nullptr);
 GameObject& Chair(Scene& scene, Transform* parent = nullptr);
 GameObject& BabyChair(Scene& scene, Transform* parent = nullptr);
@@ -42,6 +44,9 @@ GameObject& Bed(Scene& scene, Transform* parent = nullptr);
 GameObject& Chest(Scene& scene, Transform* parent = nullptr);
 GameObject& Piano(Scene& scene, Transform* parent = nullptr);
 GameObject& Basin(Scene& scene, Transform* parent = nullptr);
+GameObject& Sofa(Scene& scene, Transform* parent = nullptr);
+GameObject& Armchair(Scene& scene, Transform* parent = nullptr);
+GameObject& Bench(Scene& scene, Transform* parent = nullptr);
 
 // A standing book with `leaves` leaves "Leaf0".."LeafN", each a hinge at the spine turning about
 // its vertical axis (0 = closed on the right, +170 = open on the left) with a child "Page".

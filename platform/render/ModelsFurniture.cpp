@@ -56,8 +56,15 @@ GameObject& Chair(Scene& scene, Transform* parent) {
 GameObject& BabyChair(Scene& scene, Transform* parent) {
   GameObject& chair = Group(scene, parent, "BabyChair");
   Material frame = Material::Solid(Palette::kPastelCream, 0.25f);
+  // Splayed legs from under the seat's corners to a wider stance, braced by a footrest and rails.
+  // The feet's centres stand a little up, so the tilted bars' corners stay above the floor.
+  auto foot = [](float x, float z) { return Vector3(x * 0.27f, 0.01f, z * 0.27f); };
+  auto top = [](float x, float z) { return Vector3(x * 0.17f, 0.74f, z * 0.17f); };
   for (float x : {-1.0f, 1.0f})
-    for (float z : {-1.0f, 1.0f}) Box(chair, "Leg", {x * 0.22f, 0.36f, z * 0.22f}, {0.04f, 0.72f, 0.04f}, frame, {z * 6, 0, -x * 6});
+    for (float z : {-1.0f, 1.0f}) Strut(chair, "Leg", foot(x, z), top(x, z), 0.04f, frame);
+  auto onLeg = [&](float x, float z, float y) { return foot(x, z) + (top(x, z) - foot(x, z)) * (y / 0.73f); };
+  Strut(chair, "Footrest", onLeg(-1, 1, 0.36f), onLeg(1, 1, 0.36f), 0.035f, frame);
+  for (float x : {-1.0f, 1.0f}) Strut(chair, "Rail", onLeg(x, -1, 0.2f), onLeg(x, 1, 0.2f), 0.03f, frame);
   Box(chair, "Seat", {0, 0.75f, 0}, {0.4f, 0.05f, 0.4f}, Material::Solid(Palette::kPastelPink, 0.1f));
   Box(chair, "Back", {0, 1.0f, -0.19f}, {0.4f, 0.5f, 0.04f}, Material::Solid(Palette::kPastelPink, 0.1f));
   Box(chair, "Tray", {0, 0.95f, 0.22f}, {0.46f, 0.03f, 0.2f}, frame);
@@ -87,7 +94,54 @@ GameObject& Bed(Scene& scene, Transform* parent) {
   Box(bed, "Headboard", {0, 0.7f, -1.02f}, {1.44f, 0.8f, 0.06f}, DarkWood());
   Box(bed, "Pillow", {0, 0.56f, -0.78f}, {0.9f, 0.1f, 0.32f}, Material::Solid(Palette::kPastelCream, 0.05f));
   Box(bed, "Blanket", {0, 0.54f, 0.25f}, {1.46f, 0.06f, 1.45f}, Material::Solid({0.36f, 0.33f, 0.5f, 1}, 0.05f).Textured(Surface::Fabric));
+  Box(bed, "Turndown", {0, 0.575f, -0.42f}, {1.47f, 0.03f, 0.16f}, Material::Solid(Palette::kPastelCream, 0.05f).Textured(Surface::Fabric));
+  Box(bed, "Throw", {0, 0.58f, 0.78f}, {1.5f, 0.035f, 0.38f}, Material::Solid({0.55f, 0.3f, 0.28f, 1}, 0.05f).Textured(Surface::Fabric));
+  for (float x : {-1.0f, 1.0f}) Box(bed, "Post", {x * 0.7f, 0.45f, 1.0f}, {0.07f, 0.3f, 0.07f}, DarkWood());
   return bed;
+}
+
+GameObject& Sofa(Scene& scene, Transform* parent) {
+  GameObject& sofa = Group(scene, parent, "Sofa");
+  Material fabric = Material::Solid(Palette::kFabric, 0.05f).Textured(Surface::Fabric);
+  Material cushion = Material::Solid({0.47f, 0.45f, 0.53f, 1}, 0.05f).Textured(Surface::Fabric);
+  for (float x : {-1.0f, 1.0f})
+    for (float z : {-1.0f, 1.0f}) Rod(sofa, "Foot", {x * 0.86f, 0.04f, z * 0.34f}, 0.03f, 0.08f, DarkWood());
+  Box(sofa, "Base", {0, 0.2f, 0}, {1.9f, 0.24f, 0.82f}, fabric);
+  Box(sofa, "BackFrame", {0, 0.6f, -0.35f}, {1.9f, 0.56f, 0.14f}, fabric);
+  for (float x : {-1.0f, 1.0f}) {
+    Box(sofa, "SeatCushion", {x * 0.4f, 0.385f, 0.06f}, {0.79f, 0.13f, 0.66f}, cushion);
+    Box(sofa, "BackCushion", {x * 0.4f, 0.65f, -0.22f}, {0.79f, 0.4f, 0.16f}, cushion, {-10, 0, 0});
+    Box(sofa, "Arm", {x * 0.88f, 0.44f, 0.02f}, {0.14f, 0.3f, 0.8f}, fabric);
+    Pill(sofa, "ArmRoll", {x * 0.88f, 0.6f, 0.02f}, 0.085f, 0.8f, fabric, {90, 0, 0});
+  }
+  Box(sofa, "Pillow", {0.6f, 0.58f, -0.1f}, {0.34f, 0.32f, 0.1f}, Material::Solid(Palette::kPastelPink, 0.05f).Textured(Surface::Fabric),
+      {-12, -18, 4});
+  return sofa;
+}
+
+GameObject& Armchair(Scene& scene, Transform* parent) {
+  GameObject& chair = Group(scene, parent, "Armchair");
+  Material fabric = Material::Solid({0.36f, 0.22f, 0.2f, 1}, 0.05f).Textured(Surface::Fabric);
+  Material cushion = Material::Solid({0.42f, 0.27f, 0.24f, 1}, 0.05f).Textured(Surface::Fabric);
+  for (float x : {-1.0f, 1.0f})
+    for (float z : {-1.0f, 1.0f}) Rod(chair, "Foot", {x * 0.3f, 0.04f, z * 0.26f}, 0.025f, 0.08f, DarkWood());
+  Box(chair, "Base", {0, 0.21f, 0}, {0.72f, 0.26f, 0.66f}, fabric);
+  Box(chair, "Back", {0, 0.62f, -0.27f}, {0.72f, 0.6f, 0.12f}, fabric, {-6, 0, 0});
+  Box(chair, "Cushion", {0, 0.39f, 0.04f}, {0.5f, 0.11f, 0.54f}, cushion);
+  for (float x : {-1.0f, 1.0f}) {
+    Box(chair, "Arm", {x * 0.31f, 0.45f, 0.02f}, {0.1f, 0.26f, 0.62f}, fabric);
+    Pill(chair, "ArmRoll", {x * 0.31f, 0.58f, 0.02f}, 0.06f, 0.62f, fabric, {90, 0, 0});
+  }
+  return chair;
+}
+
+GameObject& Bench(Scene& scene, Transform* parent) {
+  GameObject& bench = Group(scene, parent, "Bench");
+  Material lacquer = Material::Solid({0.05f, 0.04f, 0.04f, 1}, 0.7f);
+  Legs(bench, 0.8f, 0.34f, 0.44f, 0.04f, lacquer);
+  Box(bench, "Seat", {0, 0.46f, 0}, {0.82f, 0.05f, 0.36f}, lacquer);
+  Box(bench, "Pad", {0, 0.495f, 0}, {0.74f, 0.03f, 0.3f}, Material::Solid({0.3f, 0.12f, 0.12f, 1}, 0.05f).Textured(Surface::Fabric));
+  return bench;
 }
 
 GameObject& Chest(Scene& scene, Transform* parent) {
@@ -105,8 +159,17 @@ GameObject& Piano(Scene& scene, Transform* parent) {
   GameObject& piano = Group(scene, parent, "Piano");
   Material lacquer = Material::Solid({0.05f, 0.04f, 0.04f, 1}, 0.7f);
   Box(piano, "Case", {0, 0.65f, -0.15f}, {1.5f, 1.3f, 0.3f}, lacquer);
-  for (float x : {-1.0f, 1.0f}) Box(piano, "Cheek", {x * 0.73f, 0.4f, 0.12f}, {0.04f, 0.8f, 0.3f}, lacquer);
+  for (float x : {-1.0f, 1.0f}) Box(piano, "Cheek", {x * 0.73f, 0.77f, 0.14f}, {0.06f, 0.22f, 0.3f}, lacquer);
   Box(piano, "Shelf", {0, 0.7f, 0.12f}, {1.42f, 0.06f, 0.28f}, lacquer);
+  Box(piano, "Top", {0, 1.32f, -0.15f}, {1.56f, 0.04f, 0.34f}, lacquer);
+  Box(piano, "Fallboard", {0, 0.86f, 0.03f}, {1.4f, 0.16f, 0.025f}, lacquer, {-10, 0, 0});
+  // Turned legs under the keys' ends on toe blocks, and the three pedals.
+  for (float x : {-1.0f, 1.0f}) {
+    Rod(piano, "Leg", {x * 0.72f, 0.355f, 0.22f}, 0.035f, 0.61f, lacquer);
+    Box(piano, "ToeBlock", {x * 0.72f, 0.025f, 0.13f}, {0.08f, 0.05f, 0.28f}, lacquer);
+  }
+  Material brass = Material::Solid({0.78f, 0.62f, 0.32f, 1}, 0.8f);
+  for (float x : {-0.1f, 0.0f, 0.1f}) Box(piano, "Pedal", {x, 0.07f, 0.07f}, {0.035f, 0.015f, 0.11f}, brass);
   GameObject& keys = Group(scene, &piano.transform(), "Keys", {0, 0.74f, 0.18f});
   const int whites = 28;
   const float keyWidth = 1.36f / whites;

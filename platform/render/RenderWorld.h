@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class CellPlan;
 class Engine;
 class Light;
 class MeshRenderer;
@@ -25,6 +26,9 @@ class RenderWorld : public EngineSystem {
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
+  // The rooms and doorways of the loaded scene, if it has them.
+  const CellPlan* cellPlan() const { return cellPlan_; }
+  void SetCellPlan(const CellPlan* plan) { cellPlan_ = plan; }
 
   void Add(MeshRenderer& r);
   void Remove(MeshRenderer& r);
@@ -42,6 +46,7 @@ class RenderWorld : public EngineSystem {
   std::vector<MeshRenderer*> renderers_;
   std::vector<Light*> lights_;
   std::vector<ParticleSystem*> particles_;
+  const CellPlan* cellPlan_ = nullptr;
 };
 
 }  // namespace platform

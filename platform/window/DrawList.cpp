@@ -8,10 +8,12 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/CellPlan.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SurfaceTexture.h"
+#include "platform/window/CellVisibility.h"
 #include "platform/window/Frustum.h"
 
 namespace platform::window {
@@ -109,11 +111,14 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
   const Vector3 eye = camera.transform().position();
   const float pulse = GlowPulse(glowSeconds);
   std::vector<SolidEntry> solid;
+  const CellPlan* plan = world.cellPlan();
+  const CellView cells = SeenCells(plan, eye, camera.projectionMatrix() * camera.viewMatrix());
   for (const MeshRenderer* r : world.renderers()) {
     if (!(camera.cullingMask & (1u << (unsigned(r->gameObject().layer) & 31u)))) continue;
     Vector3 centre = r->boundsCentre();
     float radius = r->boundsRadius();
     if (!frustum.Intersects(centre, radius)) continue;
+    if (!cells.everything && !cells.Sees(plan->CellHolding(centre, radius))) continue;
     glm::mat4 m = r->transform().localToWorldMatrix();
     float distance = Vector3::Distance(eye, centre);
     float rendererPulse = r->material.glow ? pulse : 1.0f;

@@ -62,7 +62,8 @@ struct DrawList {
   void Clear();
 };
 
-// `glowSeconds` drives the glow pulse.
+// `glowSeconds` drives the glow pulse. With the world's cell plan, what lies wholly in a room
+// the camera cannot see into is left out.
 void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum& frustum, double glowSeconds,
                    DrawList& out);
 

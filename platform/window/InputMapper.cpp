@@ -19,24 +19,6 @@ std::string KeyName(SDL_Keycode key) {
   return name;
 }
 
-struct KeyButton {
-  SDL_Keycode key;
-  const char* button;
-};
-// Keys that also drive a virtual button; the first key of a button is the one it is sent with.
-constexpr KeyButton kKeyButtons[] = {
-    {SDLK_e, "Interact"}, {SDLK_q, "Drop"},     {SDLK_c, "Crouch"},        {SDLK_SPACE, "Unhide"},
-    {SDLK_ESCAPE, "Pause"}, {SDLK_a, "LeftPage"}, {SDLK_LEFT, "LeftPage"}, {SDLK_d, "RightPage"},
-    {SDLK_RIGHT, "RightPage"},
-};
-
-// The virtual button a key also drives, or nullptr.
-const char* ButtonFor(SDL_Keycode key) {
-  for (const KeyButton& k : kKeyButtons)
-    if (k.key == key) return k.button;
-  return nullptr;
-}
-
 int PointerButton(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return 0;
@@ -56,10 +38,14 @@ void UpdateScreenSize(Engine& engine, SDL_Window* window) {
 }
 }  // namespace
 
-int InputMapper::KeyFor(const std::string& button) {
-  for (const KeyButton& k : kKeyButtons)
-    if (button == k.button) return k.key;
-  return SDLK_UNKNOWN;
+int InputMapper::KeyFor(const InputState& input, const std::string& button) {
+  std::string name = input.bindings().FirstKeyOfButton(button);
+  return name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(name.c_str());
+}
+
+int InputMapper::KeyForAxis(const InputState& input, const std::string& axis, float direction) {
+  std::string name = input.bindings().FirstKeyOfAxis(axis, direction);
+  return name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(name.c_str());
 }
 
 void InputMapper::Pump(Engine& engine, SDL_Window* window) {
@@ -69,9 +55,13 @@ void InputMapper::Pump(Engine& engine, SDL_Window* window) {
   while (SDL_PollEvent(&event)) Handle(engine, window, event);
   InputState& input = engine.input();
   bool locked = relative_;
-  // Mouse up turns the view up: SDL counts y downwards.
-  input.SetAxis("Mouse X", locked ? mouseDx_ * kMouseAxisPerPixel : 0.0f);
-  input.SetAxis("Mouse Y", locked ? -mouseDy_ * kMouseAxisPerPixel : 0.0f);
+  // The pointer may have been captured or freed: the pad's buttons change their meaning.
+  ApplyControls(engine);
+  // Mouse up turns the view up: SDL counts y downwards. The right stick adds its turn each frame.
+  Vector2 look = locked ? Vector2(pads_.Stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY) * kStickLookAxis)
+                        : Vector2::zero();
+  input.SetAxis("Mouse X", locked ? mouseDx_ * kMouseAxisPerPixel + look.x : 0.0f);
+  input.SetAxis("Mouse Y", locked ? -mouseDy_ * kMouseAxisPerPixel + look.y : 0.0f);
   // A locked mouse pointer rests at the centre; a finger stays where it touches.
   if (locked && finger_ < 0) input.SetPointerPosition({engine.app().screenWidth * 0.5f, engine.app().screenHeight * 0.5f});
 }
@@ -103,9 +93,66 @@ void InputMapper::SyncCursor(Engine& engine, SDL_Window* window) {
   }
 }
 
-void InputMapper::UpdateMoveAxes(Engine& engine) {
-  engine.input().SetAxis("Horizontal", float(right_) - float(left_));
-  engine.input().SetAxis("Vertical", float(up_) - float(down_));
+void InputMapper::ApplyControls(Engine& engine) {
+  InputState& input = engine.input();
+  std::map<std::string, bool> buttons;
+  std::map<std::string, float> axes;
+  for (const KeyBinding& binding : input.bindings().all()) {
+    bool held = KeyBindings::Held(binding, heldKeys_);
+    if (!binding.button.empty()) buttons[binding.button] |= held;
+    if (!binding.axis.empty()) axes[binding.axis] += held ? binding.direction : 0.0f;
+  }
+  ApplyPad(buttons, axes);
+  // Only changes are written: an on-screen button holding the same control stays held.
+  for (const auto& [button, held] : buttons) {
+    auto [it, added] = written_.buttons.try_emplace(button, held);
+    if (added || it->second != held) input.SetButton(button, held);
+    it->second = held;
+  }
+  // Opposite keys cancel; a key and the stick together go no faster than either.
+  for (const auto& [axis, sum] : axes) {
+    float value = std::clamp(sum, -1.0f, 1.0f);
+    auto [it, added] = written_.axes.try_emplace(axis, value);
+    if (added || it->second != value) input.SetAxis(axis, value);
+    it->second = value;
+  }
+}
+
+void InputMapper::ApplyPad(std::map<std::string, bool>& buttons, std::map<std::string, float>& axes) const {
+  struct PadButton {
+    SDL_GameControllerButton pad;
+    const char* play;  // in the night, with the pointer captured
+    const char* menu;  // while the interface has the pointer
+  };
+  static constexpr PadButton kButtons[] = {
+      {SDL_CONTROLLER_BUTTON_A, "Interact", "UISubmit"},
+      {SDL_CONTROLLER_BUTTON_B, "Unhide", "UICancel"},
+      {SDL_CONTROLLER_BUTTON_X, "Drop", nullptr},
+      {SDL_CONTROLLER_BUTTON_Y, "Crouch", nullptr},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Crouch", nullptr},
+      {SDL_CONTROLLER_BUTTON_START, "Pause", nullptr},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LeftPage", nullptr},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RightPage", nullptr},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "LeftPage", "UIUp"},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "RightPage", "UIDown"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, nullptr, "UILeft"},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, nullptr, "UIRight"},
+  };
+  // A full-screen ad takes the pad as it takes the keys: only B, which closes it.
+  bool adUp = overlay_ && overlay_->fullscreenOpen();
+  // Both sets are written every time, so what one mode held is let go when the other takes over.
+  for (const PadButton& b : kButtons) {
+    bool held = pads_.Held(b.pad) && !adUp;
+    if (b.play) buttons[b.play] |= relative_ && held;
+    if (b.menu) buttons[b.menu] |= !relative_ && held;
+  }
+  Vector2 stick = adUp ? Vector2::zero() : pads_.Stick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
+  axes["Horizontal"] += relative_ ? stick.x : 0.0f;
+  axes["Vertical"] += relative_ ? stick.y : 0.0f;
+  buttons["UIUp"] |= !relative_ && stick.y > kStickNavigate;
+  buttons["UIDown"] |= !relative_ && stick.y < -kStickNavigate;
+  buttons["UILeft"] |= !relative_ && stick.x < -kStickNavigate;
+  buttons["UIRight"] |= !relative_ && stick.x > kStickNavigate;
 }
 
 void InputMapper::Press(Engine& engine, int button, bool down, Vector2 at, bool moveTo) {
@@ -139,6 +186,14 @@ void InputMapper::Finger(Engine& engine, const SDL_Event& event) {
 void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& event) {
   InputState& input = engine.input();
   int windowHeight = engine.app().screenHeight;
+  // B closes a full-screen ad as Esc does; the ad takes that press.
+  if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_B && overlay_ &&
+      overlay_->TakeKey(true))
+    return;
+  if (pads_.Handle(event)) {
+    ApplyControls(engine);
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT: engine.app().Quit(); break;
     case SDL_WINDOWEVENT:
@@ -146,7 +201,9 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
       // Keys held while the window lost focus would otherwise stay down.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input.ResetDevice();
-        left_ = right_ = up_ = down_ = false;
+        heldKeys_.clear();
+        pads_.Release();
+        written_ = {};
       }
       break;
     case SDL_KEYDOWN:
@@ -156,13 +213,13 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
       SDL_Keycode key = event.key.keysym.sym;
       // Releases always pass, so no key stays down behind an ad.
       if (held && overlay_ && overlay_->TakeKey(key == SDLK_ESCAPE)) break;
-      input.SetKey(KeyName(key), held);
-      if (const char* button = ButtonFor(key)) input.SetButton(button, held);
-      if (key == SDLK_a || key == SDLK_LEFT) left_ = held;
-      if (key == SDLK_d || key == SDLK_RIGHT) right_ = held;
-      if (key == SDLK_w || key == SDLK_UP) up_ = held;
-      if (key == SDLK_s || key == SDLK_DOWN) down_ = held;
-      UpdateMoveAxes(engine);
+      std::string name = KeyName(key);
+      input.SetKey(name, held);
+      if (held)
+        heldKeys_.insert(name);
+      else
+        heldKeys_.erase(name);
+      ApplyControls(engine);
       break;
     }
     case SDL_FINGERDOWN:

@@ -13,6 +13,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool debugDraw = false;  // colliders and the navigation mesh over the picture
+  int drawEvery = 1;       // frames per drawn picture: scripted runs that need no smooth motion skip the rest
   std::string title = "Nightsitter";
   std::string fontPath{};  // the interface font; empty: the system's DejaVu Sans
   SpritePtr icon{};        // the title bar's and task switcher's picture; none: the desktop's default

@@ -73,6 +73,7 @@ bool WindowHost::Open(const WindowOptions& options, std::string& error) {
   app.screenHeight = window_.height();
   app.refreshRate = window_.refreshRate();
   OpenSound();
+  input_->StartGamepads();
   return true;
 }
 
@@ -96,10 +97,13 @@ void WindowHost::EarlyUpdate() { frameStart_ = Now(); }
 void WindowHost::Render() {
   if (!isOpen()) return;
   ads_->Update(engine_);
-  window_.SetSwapInterval(engine_.app().vSyncCount > 0 ? 1 : 0);
-  DrawFrame(window_.width(), window_.height());
-  window_.Present();
-  if (frameStart_ >= 0) stats_.Add(Now() - frameStart_);
+  if (++framesSinceDrawn_ >= options_.drawEvery) {
+    framesSinceDrawn_ = 0;
+    window_.SetSwapInterval(engine_.app().vSyncCount > 0 ? 1 : 0);
+    DrawFrame(window_.width(), window_.height());
+    window_.Present();
+    if (frameStart_) stats_.Add(Now() - *frameStart_);
+  }
   input_->Pump(engine_, window_.handle());
 }
 

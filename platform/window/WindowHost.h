@@ -1,8 +1,8 @@
 #pragma once
-// The game in a window: an engine system that draws every frame (Render phase, after the other
-// systems): the scene from the main camera, the debug view, the interface, the ads; presents;
-// then takes the window's events into the engine's input for the next frame. It also opens the
-// sound device on the game's mixer.
+// The game in a window: an engine system that draws every frame, or one in `drawEvery` (Render
+// phase, after the other systems): the scene from the main camera, the debug view, the interface,
+// the ads; presents; then takes the window's events into the engine's input for the next frame
+// (every frame, drawn or not). It also opens the sound device on the game's mixer.
 //
 //   auto& host = engine.System<platform::window::WindowHost>();
 //   std::string error;
@@ -80,7 +80,8 @@ class WindowHost : public EngineSystem {
   std::unique_ptr<AudioDevice> sound_;
   std::unique_ptr<InputMapper> input_;
   FrameStats stats_;
-  double frameStart_ = -1;
+  std::optional<double> frameStart_;  // from the first frame's first step on
+  int framesSinceDrawn_ = 0;
 };
 
 }  // namespace platform::window

@@ -3,12 +3,25 @@
 #include "care/BookControl.h"
 #include "gamecontrol/GameControll.h"
 #include "gamecontrol/SceneRefs.h"
+#include "platform/core/Input.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 
 namespace scenes {
 
 using namespace platform;
+
+namespace {
+// "W / S or tap a page to turn it", with the page keys the player chose.
+std::string PageKeysHint() {
+  const KeyBindings& bindings = Input::State().bindings();
+  auto first = [&](const char* action) {
+    const KeyBinding* b = bindings.Find(action);
+    return b && !b->keys.empty() ? KeyLabel(b->keys.front()) : std::string("-");
+  };
+  return first("PageBack") + " / " + first("PageOn") + " or tap a page to turn it";
+}
+}  // namespace
 
 void BookReading::Toggle() {
   if (reading_)
@@ -27,7 +40,7 @@ void BookReading::Open() {
   if (game::PlayerController* p = player.Get()) p->lockedMovement = true;
   if (game::GameControll* controller = game::GameControll::instance.Get()) {
     game::SetShown(controller->infoBar, true);
-    if (Text* text = controller->infoBarTxt.Get()) text->text = "W / S or tap a page to turn it";
+    if (Text* text = controller->infoBarTxt.Get()) text->text = PageKeysHint();
   }
 }
 

@@ -31,6 +31,8 @@
 #include "scenes/gameplay/BabyMonitor.h"
 #include "scenes/gameplay/BookReading.h"
 #include "scenes/gameplay/Doors.h"
+#include "scenes/gameplay/Dressing.h"
+#include "scenes/gameplay/HouseCells.h"
 #include "scenes/gameplay/EnemyInHouse.h"
 #include "scenes/gameplay/House.h"
 #include "scenes/gameplay/HousePlan.h"
@@ -160,6 +162,7 @@ void BuildGameplay(Scene& scene) {
 
   house::Shell shell = house::BuildShell(scene);
   HouseDoors doors = BuildDoors(scene, shell);
+  house::AddRenderCells(scene, shell);
   PlayerRig rig = BuildPlayerRig(scene, {-6.8f, 0.92f, 0}, 90);
   PlayNightMusic(game::toolkit::AddToolKit(scene).soundManager);
 
@@ -189,6 +192,7 @@ void BuildGameplay(Scene& scene) {
   BuildLivingRoom(scene, rig, props);
   BuildBedroom(scene, rig, props);
   BuildClosetAndHall(scene, rig, props);
+  DressRooms(scene);
   Switches(scene, shell, props);
   SaveIds(doors);
 

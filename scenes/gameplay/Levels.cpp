@@ -24,7 +24,8 @@ namespace {
 // Indexes into the controller's babyPos list.
 enum BabyPlace { kNurseryPlace, kKitchenPlace, kHallPlace, kLivingRoomPlace, kBedroomPlace };
 
-struct TaskSpec {
+// One row of a night's task table, as the house authors it.
+struct TaskRow {
   TaskState kind;
   const char* words;
   const char* target;  // a Props target, or "Baby" for the baby itself
@@ -54,10 +55,10 @@ GameObject& Glow(Scene& scene, Props& props, const std::string& target, int leve
   return glow;
 }
 
-game::LevelData Level(Scene& scene, Props& props, int level, std::initializer_list<TaskSpec> specs) {
+game::LevelData Level(Scene& scene, Props& props, int level, std::initializer_list<TaskRow> rows) {
   game::LevelData data;
   int index = 0;
-  for (const TaskSpec& entry : specs) {
+  for (const TaskRow& entry : rows) {
     game::Tasks task;
     task.taskState = entry.kind;
     task.taskdes = entry.words;

@@ -10,7 +10,6 @@
 #include "platform/navigation/NavMeshIgnore.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Models.h"
-#include "platform/render/Palette.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/ChairUse.h"
 #include "scenes/gameplay/PlayerRig.h"
@@ -36,6 +35,7 @@ void Piano(Scene& scene, PlayerRig& rig, Props& props) {
 
   GameObject& seat = parts::Spot(scene, "PianoBench", at + Vector3(0.75f, 0.5f, 0), 90);
   props.pianoSeat = seat.transform();
+  parts::Place(Models::Bench(scene), "PianoStool", at + Vector3(0.75f, 0, 0), 90);
 
   // Playing: the keys answer only once the music sheet stands on the rack.
   GameObject& keys = parts::Spot(scene, "PianoKeys", at + Vector3(0.25f, 0.8f, 0), 90);
@@ -71,7 +71,7 @@ void Piano(Scene& scene, PlayerRig& rig, Props& props) {
 
 void Armchair(Scene& scene, PlayerRig& rig, Props& props) {
   Vector3 at{-3.0f, 0, -5.0f};
-  GameObject& chair = parts::Place(Models::Chair(scene), "Armchair", at, 0);
+  GameObject& chair = parts::Place(Models::Armchair(scene), "Armchair", at, 0);
   parts::Solid(chair, {0, 0.45f, 0}, {0.5f, 0.9f, 0.5f});
   game::ChairSit& sit = chair.AddComponent<game::ChairSit>();
   sit.Player = rig.player->gameObject();
@@ -89,11 +89,8 @@ void Armchair(Scene& scene, PlayerRig& rig, Props& props) {
 constexpr Vector3 kSofaAt{-5.2f, 0, -5.4f};
 
 void Sofa(Scene& scene) {
-  GameObject& sofa = parts::Spot(scene, "Sofa", kSofaAt, 180);
-  Material fabric = Material::Solid(Palette::kFabric, 0.05f).Textured(Surface::Fabric);
-  Models::Part(sofa, "Seat", PrimitiveType::Box, {0, 0.22f, 0}, {1.9f, 0.44f, 0.8f}, fabric);
-  Models::Part(sofa, "Back", PrimitiveType::Box, {0, 0.6f, 0.32f}, {1.9f, 0.5f, 0.18f}, fabric);
-  parts::Solid(sofa, {0, 0.42f, 0.05f}, {1.9f, 0.85f, 0.85f});
+  GameObject& sofa = parts::Place(Models::Sofa(scene), "Sofa", kSofaAt, 0);
+  parts::Solid(sofa, {0, 0.42f, -0.05f}, {1.9f, 0.85f, 0.85f});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "gamecontrol/SceneRefs.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Palette.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Image.h"
@@ -120,6 +121,7 @@ void AddBrowser(GameObject& card) {
 
 void AddGarageActions(MenuScene& m, GameObject& card, GameObject& screen) {
   Button& back = look::Secondary(card, "GarageBackButton", UI::kBottomLeft, {180, 64}, {28, 24}, "Back");
+  back.gameObject().AddComponent<CancelButton>();
   look::Clicks(back);
   Ref<game::ToolKit_Main_Menu> nav = m.navRef();
   Ref<GameObject> self(screen);

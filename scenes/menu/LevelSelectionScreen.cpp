@@ -4,6 +4,7 @@
 
 #include "frontend/LevelSelection.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Image.h"
@@ -102,6 +103,7 @@ GameObject& AddLevelSelection(MenuScene& m) {
                                  "Back");
   look::Clicks(back);
   BackToMenu(m, back, panel);
+  back.gameObject().AddComponent<CancelButton>();
   look::Secondary(card, "UnlockAllButton", UI::kBottomRight, {240, look::kButtonHeight}, {-32, 28}, "Unlock all")
       .onClick.Add(Ref<LevelSelection>(screen), &LevelSelection::UnlockAllLevels);
   screen.loadingPanel = AddLoadingPanel(m);

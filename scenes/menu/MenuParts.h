@@ -50,6 +50,8 @@ struct ChoiceRow {
 };
 platform::GameObject& AddChoiceRow(platform::GameObject& card, const ChoiceRow& row, platform::Vector2 at, float width,
                                    float labelWidth);
+// The key bindings; its back button returns to `settings`.
+platform::GameObject& AddControlsScreen(MenuScene& m, platform::GameObject& settings);
 platform::GameObject& AddLevelSelection(MenuScene& m);
 // Mode, weather, environment and difficulty; then the garage; and the exit confirmation.
 void AddOptionChain(MenuScene& m);

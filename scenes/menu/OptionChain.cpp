@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/Look.h"
@@ -45,6 +46,7 @@ GameObject& AddChoiceScreen(MenuScene& m, const ChoiceScreen& s) {
     choice.onClick.Add(m.navRef(), s.choose, i);
   }
   Button& back = look::Secondary(card, name + "BackButton", UI::kBottomLeft, {200, 64}, {28, 24}, "Back");
+  back.gameObject().AddComponent<CancelButton>();
   look::Clicks(back);
   back.onClick.Add(m.navRef(), s.back);
   return screen;
@@ -81,6 +83,7 @@ void AddExitScreen(MenuScene& m) {
   const Vector2 size{250, look::kButtonHeight};
   Button& stay = look::Primary(card, "ExitStayButton", UI::kBottom, size, {145, 32}, "Stay");
   look::Clicks(stay);
+  stay.gameObject().AddComponent<CancelButton>();
   stay.onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Exit_Back_Btn);
   look::Secondary(card, "ExitQuitButton", UI::kBottom, size, {-145, 32}, "Quit")
       .onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Exit_Yes_Btn);

@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -130,6 +131,13 @@ void AddControlChoices(GameObject& card) {
   AddStoredChoice(card, "CrouchMode", "Crouch", game::keys::kCrouchHold, {"Toggle", "Hold"}, -448);
 }
 
+// "Controls", left of the title, opens the key bindings in place of the settings.
+void AddControlsButton(MenuScene& m, GameObject& card, GameObject& settings) {
+  Button& open = look::Secondary(card, "ControlsButton", UI::kTopLeft, {200, 56}, {50, -20}, "Controls");
+  look::Clicks(open);
+  look::Switches(open, AddControlsScreen(m, settings), settings);
+}
+
 void AddActions(MenuScene& m, GameObject& card) {
   // Centred in the gap between Back and Apply.
   Button& removeAds = look::Secondary(card, "SettingsRemoveAdsButton", UI::kBottom, {300, look::kButtonHeight},
@@ -140,6 +148,7 @@ void AddActions(MenuScene& m, GameObject& card) {
                                  "Back");
   look::Clicks(back);
   back.onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Settings_Back_Btn);
+  back.gameObject().AddComponent<CancelButton>();
   Button& apply = look::Primary(card, "ApplyButton", UI::kBottomRight, {260, look::kButtonHeight}, {-32, 28},
                                 "Apply");
   apply.onClick.Add(m.menuRef(), &MainMenu::Configure);
@@ -158,9 +167,10 @@ void AddSettingsScreen(MenuScene& m) {
   AddSliders(m, card);
   AddPickers(m, card);
   AddControlChoices(card);
+  AddControlsButton(m, card, screen);
   AddActions(m, card);
-  // Between the effects slider's handle and the Back button.
-  AddAccessibilityScreen(m, look::Secondary(card, "AccessibilityButton", UI::kTop, {kColumn, 40}, {kLeft, -467},
+  // Right of the title, across from Controls.
+  AddAccessibilityScreen(m, look::Secondary(card, "AccessibilityButton", UI::kTopRight, {200, 56}, {-50, -20},
                                             "Accessibility"));
 }
 

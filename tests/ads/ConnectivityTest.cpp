@@ -126,10 +126,8 @@ TEST_F(ConnectivityTest, RetryWhileOfflineShowsLoadingThenTheRetryButtonAgain) {
   EXPECT_FALSE(Shown("Loading"));
 }
 
+// The ladder's boundaries are tested once, in the toolkit's suite.
 TEST_F(ConnectivityTest, OptimizerPicksQualityFromMemory) {
-  const std::pair<int, int> ladder[] = {{1500, 0}, {1501, 1}, {2500, 1}, {2501, 2}, {3500, 2}, {3501, 3}};
-  for (auto [megabytes, level] : ladder) EXPECT_EQ(game::Duskling_Optimizer::QualityFor(megabytes), level) << megabytes;
-
   engine->app().OverrideMemorySize(3000);
   LoadScene("Optimized", [](Scene& scene) {
     scene.CreateObject("optimizer").AddComponent<game::Duskling_Optimizer>().waitTime = 1;

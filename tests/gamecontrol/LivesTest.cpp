@@ -24,8 +24,8 @@ class LivesTest : public testing_support::GameplayTest {
   bool Shown(const char* name) { return engine->scenes().GetActiveScene().Find(name)->activeSelf(); }
   // A catch in the open as the enemy drives it: lock, then the strike.
   void CatchInTheOpen(testing_support::Gameplay& g) {
-    g.player->CatchPlayer(1, "");
-    g.player->CatchPlayer(2, "");
+    g.player->CatchPlayer(game::CatchStep::Seized, "");
+    g.player->CatchPlayer(game::CatchStep::StruckInTheOpen, "");
   }
 };
 
@@ -56,13 +56,16 @@ TEST_F(LivesTest, ThreeLivesGiveTwoRespawnsThenGameOverWithoutLosingTheLast) {
 
 TEST_F(LivesTest, TheLivesScreenWaitsForTheCatchDelayAndTheFadeClip) {
   struct Case {
-    int fadeState;
+    game::FadeStep step;
+    const char* where;
     float fadeSeconds, livesAt;
-  } cases[] = {{2, 0.5f, 3.5f}, {3, 0.5f, 4.5f}, {2, 1.25f, 4.25f}};
+  } cases[] = {{game::FadeStep::DeathInTheOpen, "in the open", 0.5f, 3.5f},
+               {game::FadeStep::DeathInABed, "in a bed", 0.5f, 4.5f},
+               {game::FadeStep::DeathInTheOpen, "in the open", 1.25f, 4.25f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("ScreenFade " + std::to_string(c.fadeState) + ", fade " + std::to_string(c.fadeSeconds));
+    SCOPED_TRACE(std::string("death ") + c.where + ", fade " + std::to_string(c.fadeSeconds));
     auto g = Start(c.fadeSeconds);
-    g.controller->ScreenFade(c.fadeState);
+    g.controller->ScreenFade(c.step);
     engine->RunSeconds(c.livesAt - 0.05);
     EXPECT_FALSE(Lives().activeSelf());
     engine->RunSeconds(0.1);
@@ -70,25 +73,25 @@ TEST_F(LivesTest, TheLivesScreenWaitsForTheCatchDelayAndTheFadeClip) {
   }
 }
 
-TEST_F(LivesTest, StatesOutsideTheirRangeDoNothing) {
+TEST_F(LivesTest, TheBloodOverlayPulsesAndFadesWithoutTakingALife) {
   auto g = Start();
   engine->RunSeconds(1.0);  // the respawn's fade-out ends
-  for (int state : {5, -1}) g.controller->ScreenFade(state);
-  g.controller->ScreenBlood(2);
-  EXPECT_FALSE(g.controller->fadeScreen->isPlaying());
   EXPECT_FALSE(g.controller->bloodScreen->isPlaying());
+  g.controller->ScreenBlood(game::BloodStep::Pulse);
+  EXPECT_TRUE(g.controller->bloodScreen->IsPlaying(g.controller->bloodPulsingAnimName));
+  g.controller->ScreenBlood(game::BloodStep::Fade);
+  EXPECT_TRUE(g.controller->bloodScreen->IsPlaying(g.controller->bloodFadeAnimName));
+  EXPECT_FALSE(g.controller->fadeScreen->isPlaying());
   engine->RunSeconds(10);
   EXPECT_FALSE(Lives().activeSelf());
   EXPECT_EQ(g.controller->lifeCount, 3);
-  g.controller->ScreenBlood(1);
-  EXPECT_TRUE(g.controller->bloodScreen->IsPlaying("Pulse"));
 }
 
 TEST_F(LivesTest, TwoOverlappingCatchesRunTwoSequences) {
   auto g = Start();
-  g.controller->ScreenFade(2);
+  g.controller->ScreenFade(game::FadeStep::DeathInTheOpen);
   engine->RunSeconds(1.0);
-  g.controller->ScreenFade(2);
+  g.controller->ScreenFade(game::FadeStep::DeathInTheOpen);
   engine->RunSeconds(4.0);
   EXPECT_EQ(g.controller->lifeCount, 1);
 }
@@ -115,7 +118,7 @@ TEST_F(RespawnFromHidingTest, APlayerCaughtInAHidingPlaceRespawnsOutOfIt) {
   });
   engine->RunSeconds(3.2);
   bed->Interact();
-  g.player->CatchPlayer(3, "BedHit");
+  g.player->CatchPlayer(game::CatchStep::StruckInABed, "BedHit");
   engine->RunSeconds(4.6 + 3.1);
   EXPECT_FALSE(g.player->locked);
   EXPECT_FALSE(g.player->hidePlace) << "no longer hidden, so the enemy sees the player again";

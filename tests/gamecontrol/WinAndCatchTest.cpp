@@ -35,8 +35,8 @@ TEST_F(WinAndCatchTest, TheLastTaskDoneDuringACatchWinsAfterTheRespawnAndNeverAf
     PlayerPrefs::SetInt(game::keys::kTotalLevelsUnlocked, 0);
     auto g = Level(c.lives);
     // The catch drops the bottle on the hungry baby, which ends the night's only task.
-    g.player->CatchPlayer(1, "");
-    g.player->CatchPlayer(2, "");
+    g.player->CatchPlayer(game::CatchStep::Seized, "");
+    g.player->CatchPlayer(game::CatchStep::StruckInTheOpen, "");
     g.controller->currentState = game::TaskState::feed;
     g.controller->TaskCheck();
     EXPECT_FALSE(g.controller->CatchAllowed());

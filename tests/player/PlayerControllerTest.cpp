@@ -187,8 +187,8 @@ TEST_F(PlayerControllerTest, ThePitchCountsFromLevelAfterARespawnAHideAndAnUnhid
     float downLimit, upLimit;  // degrees, as the view should stop
   } steps[] = {
       {"respawn after a catch", [this] {
-         g.player->CatchPlayer(1, "");
-         g.player->CatchPlayer(2, "");
+         g.player->CatchPlayer(game::CatchStep::Seized, "");
+         g.player->CatchPlayer(game::CatchStep::StruckInTheOpen, "");
          engine->RunSeconds(6.6);
          ASSERT_FALSE(g.player->locked);
        }, 90, 90},
@@ -211,7 +211,7 @@ TEST_F(PlayerControllerTest, ThePitchCountsFromLevelAfterARespawnAHideAndAnUnhid
 
 TEST_F(PlayerControllerTest, CatchStepsLockTheBodyAndDropWhatIsCarried) {
   g.player->crouch = true;
-  g.player->CatchPlayer(1, "");
+  g.player->CatchPlayer(game::CatchStep::Seized, "");
   EXPECT_TRUE(g.player->locked);
   EXPECT_FALSE(g.player->crouch);
   EXPECT_FLOAT_EQ(Mover().height, g.player->normalHeight);
@@ -220,9 +220,8 @@ TEST_F(PlayerControllerTest, CatchStepsLockTheBodyAndDropWhatIsCarried) {
   engine->RunSeconds(0.5);
   Input::State().SetAxis("Vertical", 0);
   EXPECT_NEAR(Vector3::Distance(before, g.player->transform().position()), 0.0f, 1e-3f);
-  g.player->CatchPlayer(3, "BedHit");
+  g.player->CatchPlayer(game::CatchStep::StruckInABed, "BedHit");
   EXPECT_TRUE(g.player->cameraAnimation->IsPlaying("BedHit"));
-  g.player->CatchPlayer(9, "");  // nothing
 }
 
 TEST_F(PlayerControllerTest, WalkingSetsPlayerMovingAndTheWalkAnimation) {
@@ -274,10 +273,10 @@ TEST_F(ViewAfterCatchTest, AfterARespawnTheEyeIsLevelAndLooksWhereTheBodyFaces) 
   for (int bedCatch : {0, 1}) {
     SCOPED_TRACE(bedCatch ? "caught in a bed" : "caught in the open");
     if (bedCatch) {
-      g.player->CatchPlayer(3, "BedHit");
+      g.player->CatchPlayer(game::CatchStep::StruckInABed, "BedHit");
     } else {
-      g.player->CatchPlayer(1, "");
-      g.player->CatchPlayer(2, "");
+      g.player->CatchPlayer(game::CatchStep::Seized, "");
+      g.player->CatchPlayer(game::CatchStep::StruckInTheOpen, "");
     }
     engine->RunSeconds(2);
     ASSERT_GT(Quaternion::Angle(eye->rotation(), g.player->transform().rotation()), 20.0f) << "the hit's pose";

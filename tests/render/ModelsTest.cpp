@@ -32,6 +32,9 @@ TEST_F(ModelsTest, EachModelHasItsPartsAndStandsOnTheFloor) {
       {"Chest", [](Scene& s) -> GameObject& { return Models::Chest(s); }, {"Lid"}},
       {"Piano", [](Scene& s) -> GameObject& { return Models::Piano(s); }, {"Keys", "Keys/Key0"}},
       {"Basin", [](Scene& s) -> GameObject& { return Models::Basin(s); }, {"Spout"}},
+      {"Sofa", [](Scene& s) -> GameObject& { return Models::Sofa(s); }, {}},
+      {"Armchair", [](Scene& s) -> GameObject& { return Models::Armchair(s); }, {}},
+      {"Bench", [](Scene& s) -> GameObject& { return Models::Bench(s); }, {}},
       {"Book", [](Scene& s) -> GameObject& { return Models::Book(s, nullptr, 6); },
        {"Leaf0/Page", "Leaf5/Page"}},
       {"Door", [](Scene& s) -> GameObject& { return Models::Door(s); }, {"Leaf", "Leaf/Panel", "Leaf/Handle"}},
@@ -56,6 +59,29 @@ TEST_F(ModelsTest, EachModelHasItsPartsAndStandsOnTheFloor) {
         lowest = std::min(lowest, m->transform().TransformPoint(v.position).y);
     EXPECT_GT(lowest, -0.001f) << c.name << " reaches below the floor";
   }
+}
+
+TEST_F(ModelsTest, TheHighChairsLegsMeetItsSeat) {
+  GameObject* chair = nullptr;
+  LoadScene("HighChair", [&](Scene& scene) { chair = &Models::BabyChair(scene); });
+  Transform* seat = chair->transform().Find("Seat");
+  ASSERT_NE(seat, nullptr);
+  int legs = 0;
+  for (MeshRenderer* part : chair->GetComponentsInChildren<MeshRenderer>()) {
+    if (part->gameObject().name != "Leg") continue;
+    ++legs;
+    Vector3 top(0, -1e9f, 0);
+    for (const MeshVertex& v : PrimitiveMesh(part->mesh).vertices) {
+      Vector3 p = part->transform().TransformPoint(v.position);
+      if (p.y > top.y) top = p;
+    }
+    // The leg's top end lies in the seat board (0.4 x 0.05 x 0.4 around the seat's centre).
+    Vector3 inSeat = seat->InverseTransformPoint(top);
+    EXPECT_LE(std::abs(inSeat.x), 0.5f) << "leg " << legs;
+    EXPECT_LE(std::abs(inSeat.z), 0.5f) << "leg " << legs;
+    EXPECT_GE(inSeat.y, -0.5f) << "leg " << legs << " stops below the seat";
+  }
+  EXPECT_EQ(legs, 4);
 }
 
 TEST_F(ModelsTest, LampLightsGoOutWithTheirObject) {

@@ -4,6 +4,7 @@
 #include "interaction/TriggerEvents.h"
 #include "platform/core/Log.h"
 #include "save/SaveFixture.h"
+#include "support/TextComparison.h"
 
 #include <sys/stat.h>
 
@@ -151,7 +152,7 @@ TEST_F(DamagedFileTest, ADamagedFileRestoresNothingIsReportedOnceAndKeptAside) {
       }
     EXPECT_EQ(saveErrors, 1);
     EXPECT_FALSE(std::filesystem::exists(SavePath())) << "the next start plays as authored without a new error";
-    EXPECT_EQ(ReadText(SavePath() + ".bad"), c.text);
+    EXPECT_TRUE(testing_support::SameText(ReadText(SavePath() + ".bad"), c.text));
   }
 }
 

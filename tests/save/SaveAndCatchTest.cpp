@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIFactory.h"
 #include "save/SaveFixture.h"
+#include "support/TextComparison.h"
 
 using namespace platform;
 
@@ -24,8 +25,8 @@ class SaveAndCatchTest : public SaveTest {
   }
   bool Offered(Level& level) { return level.save->saveButton->interactable; }
   static void CatchInTheOpen(Level& level) {
-    level.g.player->CatchPlayer(1, "");
-    level.g.player->CatchPlayer(2, "");
+    level.g.player->CatchPlayer(game::CatchStep::Seized, "");
+    level.g.player->CatchPlayer(game::CatchStep::StruckInTheOpen, "");
   }
 };
 
@@ -68,7 +69,7 @@ TEST_F(SaveAndCatchTest, AGameOverEndsTheSavedGameAndCannotBeSaved) {
   engine->Frame();
   EXPECT_FALSE(Offered(level));
   level.save->Save();
-  EXPECT_EQ(ReadText(SavePath()), earlier);
+  EXPECT_TRUE(testing_support::SameText(ReadText(SavePath()), earlier));
   EXPECT_EQ(PlayerPrefs::GetInt(game::keys::kHasSaveGame, -1), 0);
 }
 

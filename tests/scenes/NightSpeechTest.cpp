@@ -22,7 +22,9 @@ TEST_F(NightSpeechTest, OnlyTheNightBeingPlayedHasItsInstructionsSpoken) {
     for (int n = 0; n < 5; ++n)
       for (const game::Tasks& task : nights[size_t(n)].tasks) {
         EXPECT_EQ(bool(task.audioclip), n == night) << "night " << n << " loaded for " << night << ": " << task.taskdes;
-        if (task.audioclip) EXPECT_EQ(task.audioclip->name(), task.taskdes);
+        if (task.audioclip) {
+          EXPECT_EQ(task.audioclip->name(), task.taskdes);
+        }
       }
   }
 }

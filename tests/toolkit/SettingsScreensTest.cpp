@@ -162,7 +162,7 @@ TEST_F(SettingsScreensTest, OptimiserLadderBoundaries) {
   };
   for (Case c : {Case{0, 0}, Case{1500, 0}, Case{1501, 1}, Case{2500, 1}, Case{2501, 2}, Case{3500, 2}, Case{3501, 3},
                  Case{64000, 3}})
-    EXPECT_EQ(ToolKit_Optimizer::QualityLevelForMemory(c.megabytes), c.level) << c.megabytes << " MB";
+    EXPECT_EQ(QualitySettings::LevelForMemory(c.megabytes), c.level) << c.megabytes << " MB";
 }
 
 TEST_F(SettingsScreensTest, OptimiserWaitsThenStoresAndAppliesTheLevel) {

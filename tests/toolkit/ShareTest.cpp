@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "toolkit/PngFile.h"
+#include "support/TextComparison.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -70,7 +71,7 @@ TEST_F(ShareTest, TheIconIsWrittenAsPngAfterTheEndOfTheFrame) {
   EXPECT_EQ(ToolKit_Share::SharedImagePath(), Picture().string());
   PutOldPicture();
   toolBox->ToolBox_Share_Btn(0);
-  EXPECT_EQ(ReadText(Picture()), "old picture") << "nothing is written before the frame ends";
+  EXPECT_TRUE(testing_support::SameText(ReadText(Picture()), "old picture")) << "nothing is written before the frame ends";
   engine->Frame();
   Decoded png = ReadPng(Picture());
   EXPECT_EQ(png.width, share->GameIcon->width);
@@ -140,7 +141,7 @@ TEST_F(ShareTest, AFailedWriteIsLoggedAndLeavesThePreviousPicture) {
   share->Share_Share_Btn();
   engine->Frame();
   EXPECT_TRUE(Logged("ToolKit_Share: the shared picture was not written: the picture has 10 bytes, expected 256"));
-  EXPECT_EQ(ReadText(Picture()), "old picture");
+  EXPECT_TRUE(testing_support::SameText(ReadText(Picture()), "old picture"));
 }
 
 TEST_F(ShareTest, AtomicWriteCleansUpWhenTheTargetCannotBeReplaced) {

@@ -46,9 +46,9 @@ TEST_F(InputMappingTest, KeysDriveAxesButtonsAndNamedKeys) {
     const char* name;
   };
   const Case cases[] = {
-      {SDLK_w, nullptr, "Vertical", 1, "w"},          {SDLK_UP, nullptr, "Vertical", 1, "up"},
-      {SDLK_s, nullptr, "Vertical", -1, "s"},         {SDLK_DOWN, nullptr, "Vertical", -1, "down"},
-      {SDLK_a, "LeftPage", "Horizontal", -1, "a"},    {SDLK_RIGHT, "RightPage", "Horizontal", 1, "right"},
+      {SDLK_w, "LeftPage", "Vertical", 1, "w"},       {SDLK_UP, "LeftPage", "Vertical", 1, "up"},
+      {SDLK_s, "RightPage", "Vertical", -1, "s"},     {SDLK_DOWN, "RightPage", "Vertical", -1, "down"},
+      {SDLK_a, nullptr, "Horizontal", -1, "a"},       {SDLK_RIGHT, nullptr, "Horizontal", 1, "right"},
       {SDLK_e, "Interact", nullptr, 0, "e"},          {SDLK_q, "Drop", nullptr, 0, "q"},
       {SDLK_c, "Crouch", nullptr, 0, "c"},            {SDLK_SPACE, "Unhide", nullptr, 0, "space"},
       {SDLK_ESCAPE, "Pause", nullptr, 0, "escape"},
@@ -76,6 +76,35 @@ TEST_F(InputMappingTest, KeysDriveAxesButtonsAndNamedKeys) {
   engine->Frame();
   EXPECT_TRUE(input().GetButton("Interact"));
   EXPECT_FALSE(input().GetButtonDown("Interact"));
+}
+
+// The engine's bindings decide: a rebound key drives its control at once, the old key nothing.
+TEST_F(InputMappingTest, KeysFollowTheBindingsAsTheyChange) {
+  input().bindings().SetKeys("Forward", {"i"});
+  input().bindings().SetKeys("Interact", {"left shift", "f"});
+  const struct {
+    SDL_Keycode key;
+    float vertical;
+    bool interact;
+  } cases[] = {{SDLK_i, 1, false}, {SDLK_w, 0, false}, {SDLK_LSHIFT, 0, true}, {SDLK_f, 0, true}, {SDLK_e, 0, false}};
+  for (const auto& c : cases) {
+    Key(c.key, true);
+    Frames();
+    EXPECT_EQ(input().GetAxis("Vertical"), c.vertical) << SDL_GetKeyName(c.key);
+    EXPECT_EQ(input().GetButton("Interact"), c.interact) << SDL_GetKeyName(c.key);
+    Key(c.key, false);
+    Frames();
+  }
+  // Two keys of one button: letting go of one keeps it held.
+  Key(SDLK_LSHIFT, true);
+  Key(SDLK_f, true);
+  Frames();
+  Key(SDLK_f, false);
+  Frames();
+  EXPECT_TRUE(input().GetButton("Interact"));
+  Key(SDLK_LSHIFT, false);
+  Frames();
+  EXPECT_FALSE(input().GetButton("Interact"));
 }
 
 TEST_F(InputMappingTest, MouseLooksOnlyWhileThePointerIsLocked) {

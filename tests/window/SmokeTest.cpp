@@ -58,55 +58,62 @@ platform::window::Picture LoadPng(const std::string& path) {
   return p;
 }
 
-struct SceneInfo {
-  std::string name;
-  bool drawsSomething;
-};
-
-// The build's scenes, and whether each has anything to draw once loaded.
-std::vector<SceneInfo> RegisteredScenes() {
+// An engine that writes nothing and keeps nothing.
+platform::EngineOptions QuietOptions() {
   platform::EngineOptions options;
   options.persistentPrefs = false;
   options.fileLog = false;
   options.consoleLog = false;
   options.online = false;
-  platform::Engine engine(options);
-  scenes::RegisterAll(engine.scenes());
-  std::vector<SceneInfo> found;
-  for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i) {
-    std::string name = engine.scenes().NameOf(i);
-    engine.scenes().LoadScene(name);
-    engine.RunFrames(2);
-    bool interface = false;
-    if (auto* ui = engine.FindSystem<platform::UISystem>())
-      for (const platform::UICanvasLayer& layer : ui->Snapshot()) interface = interface || !layer.items.empty();
-    found.push_back({name, interface || !platform::RenderWorld::Of(engine).renderers().empty()});
-  }
-  return found;
+  return options;
 }
 
-TEST(Smoke, EverySceneRunsInAWindowAndExitsCleanly) {
+// The build's scenes by name; registering only records their builders.
+std::vector<std::string> RegisteredSceneNames() {
+  platform::Engine engine(QuietOptions());
+  platform::SceneManager& manager = engine.scenes();
+  scenes::RegisterAll(manager);
+  std::vector<std::string> names;
+  for (int i = 0; i < manager.sceneCountInBuildSettings(); ++i) names.push_back(manager.NameOf(i));
+  return names;
+}
+
+// Whether the scene has anything to draw once loaded.
+bool DrawsSomething(const std::string& scene) {
+  platform::Engine engine(QuietOptions());
+  scenes::RegisterAll(engine.scenes());
+  engine.scenes().LoadScene(scene);
+  engine.RunFrames(2);
+  bool interface = false;
+  if (auto* ui = engine.FindSystem<platform::UISystem>())
+    for (const platform::UICanvasLayer& layer : ui->Snapshot()) interface = interface || !layer.items.empty();
+  return interface || !platform::RenderWorld::Of(engine).renderers().empty();
+}
+
+// One test a scene, so the runs share the machine's cores.
+class SceneInAWindow : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SceneInAWindow, RunsAndExitsCleanly) {
+  const std::string& scene = GetParam();
   std::string error;
   ASSERT_FALSE(VirtualDisplay(&error).empty()) << error;
-  std::string root = UniqueFolder("window-smoke");
-  std::vector<SceneInfo> scenes = RegisteredScenes();
-  ASSERT_FALSE(scenes.empty());
-  for (const SceneInfo& scene : scenes) {
-    std::string shot = root + "/" + scene.name + ".png";
-    int code = RunGame({"--scene", scene.name, "--seconds", "3", "--offline", "--data-dir", root + "/" + scene.name,
-                        "--screenshot", shot});
-    EXPECT_EQ(code, 0) << scene.name;
-    platform::window::Picture picture = LoadPng(shot);
-    ASSERT_EQ(picture.width, 1280) << scene.name << ": no screenshot";
-    ASSERT_EQ(picture.height, 720) << scene.name;
-    if (scene.drawsSomething)
-      EXPECT_FALSE(picture.IsSingleColour()) << scene.name;
-    else
-      std::printf("note: scene %s has nothing to draw yet; its picture is not judged\n", scene.name.c_str());
-  }
-  // The pictures stay for a person to look at only when something failed.
+  std::string root = UniqueFolder("window-smoke-" + scene);
+  std::string shot = root + "/shot.png";
+  int code = RunGame({"--scene", scene, "--seconds", "3", "--offline", "--data-dir", root + "/data", "--screenshot", shot});
+  EXPECT_EQ(code, 0);
+  platform::window::Picture picture = LoadPng(shot);
+  ASSERT_EQ(picture.width, 1280) << "no screenshot";
+  ASSERT_EQ(picture.height, 720);
+  if (DrawsSomething(scene))
+    EXPECT_FALSE(picture.IsSingleColour());
+  else
+    std::printf("note: scene %s has nothing to draw yet; its picture is not judged\n", scene.c_str());
+  // The picture stays for a person to look at only when something failed.
   if (!HasFailure()) std::filesystem::remove_all(root);
 }
+
+INSTANTIATE_TEST_SUITE_P(Smoke, SceneInAWindow, ::testing::ValuesIn(RegisteredSceneNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(Smoke, ScreenshotWithoutAWindowFails) {
   std::string root = UniqueFolder("headless");
