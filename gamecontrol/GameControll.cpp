@@ -1,8 +1,8 @@
 #include "gamecontrol/GameControll.h"
 
 #include "care/BabyBehaviour.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "interaction/Inventory.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioListener.h"
@@ -29,7 +29,10 @@ constexpr double kGoodbyeSeconds = 4;
 
 Ref<GameControll> GameControll::instance;
 
-void GameControll::Awake() { instance = this; }
+void GameControll::Awake() {
+  instance = this;
+  BecomeCurrent();
+}
 
 void GameControll::Start() {
   gameAds = PlayerPrefs::GetInt(keys::kAd, 0);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"

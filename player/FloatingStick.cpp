@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "ads/InGameAds.h"
-#include "analytics/ToolKit_Firebase_Events.h"
+#include "ads/ToolKit_Firebase_Events.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/loading.h"
 #include "gamecontrol/GameControll.h"
 #include "gamecontrol/TaskTargetMarker.h"
 #include "interaction/Interact.h"
 #include "interaction/Inventory.h"
+#include "interaction/ShortNotice.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
@@ -31,9 +32,8 @@
 #include "player/LookSensitivity.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/PlayerRig.h"
-#include "scenes/gameplay/ShortNotice.h"
-#include "scenes/gameplay/ShownWith.h"
-#include "scenes/gameplay/ShowFor.h"
+#include "toolkit/ShowFor.h"
+#include "toolkit/ShownWith.h"
 
 namespace scenes {
 
@@ -130,7 +130,7 @@ GameObject& HoldButton(GameObject& parent, const std::string& name, const std::s
 void FollowBacking(GameObject& button) {
   Ref<Image> backing(button.GetComponent<Image>());
   for (const char* part : {"Icon", "Label"})
-    if (Transform* t = button.transform().Find(part)) t->gameObject().AddComponent<ShownWith>().source = backing;
+    if (Transform* t = button.transform().Find(part)) t->gameObject().AddComponent<game::ShownWith>().source = backing;
 }
 
 void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controller, PlayerRig& rig) {
@@ -212,7 +212,7 @@ void Prompts(GameObject& ui, game::GameControll& controller, PlayerRig& rig) {
   info.raycastTarget = false;
   controller.infoBar = info.gameObject();
   controller.infoBarTxt = UI::CreateText(info.gameObject(), "infoBarTxt", UI::kCenter, {680, 60}, {}, "", 26);
-  ShortNotice& passing = info.gameObject().AddComponent<ShortNotice>();
+  game::ShortNotice& passing = info.gameObject().AddComponent<game::ShortNotice>();
   passing.text = controller.infoBarTxt;
   passing.view = rig.camera->transform();
   info.gameObject().SetActive(false);
@@ -355,7 +355,7 @@ void Overlays(GameObject& canvas, game::GameControll& controller) {
   clip->SetCurve("", AnimatedProperty::LocalScaleX, AnimationCurve::Smooth({{0, 0.6f}, {0.3f, 1.05f}, {0.5f, 1}}));
   clip->SetCurve("", AnimatedProperty::LocalScaleY, AnimationCurve::Smooth({{0, 0.6f}, {0.3f, 1.05f}, {0.5f, 1}}));
   livesAnimation.AddClip(clip);
-  lives.gameObject().AddComponent<ShowFor>().seconds = 2.8f;
+  lives.gameObject().AddComponent<game::ShowFor>().seconds = 2.8f;
   lives.gameObject().AddComponent<BlockingPanel>();
   Text& count = UI::CreateText(lives.gameObject(), "Count", UI::kCenter, {300, 120}, {0, 10}, "", 96);
   count.color = Palette::kDanger;

@@ -17,9 +17,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Models.h"
 #include "player/PlayerController.h"
-#include "scenes/gameplay/EventRelay.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/prefabs/Sitters.h"
+#include "toolkit/EventRelay.h"
 
 namespace scenes {
 
@@ -139,7 +139,7 @@ PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawn
   for (int i = 0; i < 4; ++i) player.footSteps.push_back(Sounds::Get("footstep_light_" + std::to_string(i)));
   player.legBreakSound = Sounds::Get("crack");
   Ref<game::PlayerController> self(player);
-  eye.AddComponent<EventRelay>().Relay("FootStepPlay", [self] {
+  eye.AddComponent<game::EventRelay>().Relay("FootStepPlay", [self] {
     if (self) self->FootStepPlay();
   });
   return {player, inventory, ray, camera, spawn.transform()};

@@ -1,6 +1,6 @@
 // Accessibility, reached from the settings screen: captions, the size of the task line and the
 // captions, reduced flashing, and outlines on the task target; a sample caption shows the size.
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

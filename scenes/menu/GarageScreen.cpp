@@ -2,8 +2,9 @@
 // arrows; sitters after the first are bought with coins, which a rewarded video pays.
 #include <string>
 
-#include "ads/MainMenu_Ads.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
+#include "frontend/ChosenMark.h"
+#include "frontend/MainMenu_Ads.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/CancelButton.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/menu/ChosenMark.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/Look.h"
 #include "scenes/prefabs/Sitters.h"
@@ -62,7 +62,7 @@ void AddPortrait(GameObject& card, const SitterLook& sitter, int index) {
   inUse.color = look::kAmber;
   inUse.fontStyle = FontStyle::Bold;
   inUse.raycastTarget = false;
-  auto& mark = card.AddComponent<ChosenMark>();
+  auto& mark = card.AddComponent<game::ChosenMark>();
   mark.index = index;
   mark.mark = inUse.gameObject();
 }

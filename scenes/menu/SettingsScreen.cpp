@@ -3,7 +3,7 @@
 // right; back, remove-ads and apply along the bottom.
 #include <string>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
@@ -15,6 +15,7 @@
 #include "player/LookSensitivity.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/Look.h"
+#include "toolkit/StoredChoice.h"
 #include "toolkit/ToolKit_Controls.h"
 #include "toolkit/ToolKit_Quality.h"
 #include "toolkit/ToolKit_Slider_Value.h"

@@ -1,6 +1,6 @@
 #include "scenes/prefabs/Sitters.h"
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/render/Light.h"

@@ -1,7 +1,7 @@
 // The Movement choice: a fixed stick walks only from its own ring; a floating one comes under the
 // thumb wherever it lands in its area, walks from there, keeps its whole ring on the screen, and
 // goes home when the thumb lifts.
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Image.h"

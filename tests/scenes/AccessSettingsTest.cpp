@@ -1,23 +1,20 @@
 // The accessibility screen's and the Movement picker's choices are stored in the preference
 // database, come back when the game starts again on the same data, and reach the night; a damaged
 // database gives every one of them its default again.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <vector>
 
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/Text.h"
 #include "player/FloatingStick.h"
-#include "scenes/SceneList.h"
+#include "support/RestartedGame.h"
 
 namespace {
 
@@ -43,19 +40,10 @@ const std::vector<Setting>& Settings() {
   return settings;
 }
 
-class AccessSettingsTest : public ::testing::Test {
+class AccessSettingsTest : public testing_support::RestartedGameTest {
  protected:
-  std::string dir = testing::TempDir() + "access-" + std::to_string(::getpid());
-  void SetUp() override { std::filesystem::remove_all(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
   std::unique_ptr<Engine> Launch() {
-    EngineOptions options;
-    options.dataDir = dir;
-    options.fileLog = options.consoleLog = false;
-    options.online = false;
-    auto engine = std::make_unique<Engine>(options);
-    scenes::RegisterAll(engine->scenes());
+    auto engine = StartGame();
     engine->scenes().LoadScene("MainMenu");
     engine->RunSeconds(0.5);
     Click("SettingsButton");

@@ -1,9 +1,9 @@
 // The menu's failing lamp stutters now and then; with reduced flashing it only burns, and the
 // switch acts on a lamp that is already up.
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/render/Light.h"
-#include "scenes/menu/LampFlicker.h"
+#include "frontend/LampFlicker.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ class ReducedFlashingTest : public testing_support::EngineTest {
     LoadScene("Lamp", [this](Scene& scene) {
       GameObject& lamp = scene.CreateObject("Lamp");
       bulb = lamp.AddComponent<Light>();
-      lamp.AddComponent<scenes::LampFlicker>().bulb = bulb;
+      lamp.AddComponent<game::LampFlicker>().bulb = bulb;
     });
   }
   // Frames of `seconds` in which the bulb was out.
