@@ -13,14 +13,16 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UISystem.h"
 
 namespace platform {
 
 namespace {
-Vector2 CenterOf(const Button& button) { return RectTransform::Of(button.gameObject()).ScreenCenter(); }
+Vector2 CenterOf(const Selectable& element) { return RectTransform::Of(element.gameObject()).ScreenCenter(); }
 
-void Press(Button* button) {
+void Press(Selectable* element) {
+  auto* button = dynamic_cast<Button*>(element);
   if (button && button->IsInteractable()) Lifecycle::Guard([&] { button->onClick.Invoke(); });
 }
 
@@ -31,41 +33,43 @@ struct Move {
 constexpr Move kMoves[] = {{"UIUp", {0, 1}}, {"UIDown", {0, -1}}, {"UILeft", {-1, 0}}, {"UIRight", {1, 0}}};
 }  // namespace
 
-Button* FocusNavigator::focused() const { return shown_ ? focused_.Get() : nullptr; }
+Selectable* FocusNavigator::focused() const { return shown_ ? focused_.Get() : nullptr; }
 
-std::vector<Button*> FocusNavigator::Reachable(const UISystem& ui) const {
-  std::vector<Button*> reachable;
+std::vector<Selectable*> FocusNavigator::Reachable(const UISystem& ui) const {
+  std::vector<Selectable*> reachable;
   const BlockingPanel* panel = ui.TopBlockingPanel();
   for (Canvas* canvas : ui.ActiveCanvases())
-    for (Button* button : canvas->gameObject().GetComponentsInChildren<Button>()) {
-      if (!button->IsInteractable()) continue;
-      if (panel && !button->transform().IsChildOf(panel->transform())) continue;
-      Graphic* top = ui.Raycast(CenterOf(*button));
-      if (top && top->transform().IsChildOf(button->transform())) reachable.push_back(button);
+    for (Selectable* element : canvas->gameObject().GetComponentsInChildren<Selectable>()) {
+      if (!element->IsInteractable()) continue;
+      if (panel && !element->transform().IsChildOf(panel->transform())) continue;
+      Graphic* top = ui.Raycast(CenterOf(*element));
+      if (top && top->transform().IsChildOf(element->transform())) reachable.push_back(element);
     }
   return reachable;
 }
 
-Button* FocusNavigator::First(const UISystem& ui, const std::vector<Button*>& reachable) const {
+Selectable* FocusNavigator::First(const UISystem& ui, const std::vector<Selectable*>& reachable) const {
   if (const BlockingPanel* panel = ui.TopBlockingPanel())
     if (Button* main = panel->mainButton.Get(); main && std::count(reachable.begin(), reachable.end(), main))
       return main;
   // Where reading starts: the button nearest the screen's top-left corner.
   Vector2 corner(0.0f, screenHeight_);
-  auto before = [&](Button* a, Button* b) {
-    return Vector2::Distance(CenterOf(*a), corner) < Vector2::Distance(CenterOf(*b), corner);
-  };
-  auto first = std::min_element(reachable.begin(), reachable.end(), before);
-  return first == reachable.end() ? nullptr : *first;
+  Selectable* first = nullptr;
+  for (Selectable* element : reachable)
+    if (dynamic_cast<Button*>(element) &&
+        (!first || Vector2::Distance(CenterOf(*element), corner) < Vector2::Distance(CenterOf(*first), corner)))
+      first = element;
+  return first ? first : reachable.empty() ? nullptr : reachable.front();
 }
 
-Button* FocusNavigator::Nearest(const Button& from, Vector2 direction, const std::vector<Button*>& reachable) {
+Selectable* FocusNavigator::Nearest(const Selectable& from, Vector2 direction,
+                                    const std::vector<Selectable*>& reachable) {
   Vector2 start = CenterOf(from);
-  Button* best = nullptr;
+  Selectable* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
-  for (Button* button : reachable) {
-    if (button == &from) continue;
-    Vector2 d = CenterOf(*button) - start;
+  for (Selectable* element : reachable) {
+    if (element == &from) continue;
+    Vector2 d = CenterOf(*element) - start;
     float along = d.x * direction.x + d.y * direction.y;
     if (along < 1.0f) continue;
     // Straight ahead beats the same distance off to the side.
@@ -73,22 +77,34 @@ Button* FocusNavigator::Nearest(const Button& from, Vector2 direction, const std
     float score = along + 2.0f * across;
     if (score < bestScore) {
       bestScore = score;
-      best = button;
+      best = element;
     }
   }
   return best;
 }
 
-void FocusNavigator::Cancel(const UISystem& ui, const std::vector<Button*>& reachable) const {
+void FocusNavigator::Cancel(const UISystem& ui, const std::vector<Selectable*>& reachable) const {
   if (const BlockingPanel* panel = ui.TopBlockingPanel()) {
     Press(panel->backButton.Get());
     return;
   }
-  for (Button* button : reachable)
-    if (button->GetComponent<CancelButton>()) {
-      Press(button);
+  for (Selectable* element : reachable)
+    if (element->GetComponent<CancelButton>()) {
+      Press(element);
       return;
     }
+}
+
+bool FocusNavigator::Slide(Selectable& focused, const InputState& input) {
+  auto* slider = dynamic_cast<Slider*>(&focused);
+  if (!slider) return false;
+  float push = float(input.GetButtonDown("UIRight")) - float(input.GetButtonDown("UILeft"));
+  if (push == 0.0f) return false;
+  float step = kSliderStep * (slider->maxValue() - slider->minValue());
+  // A whole-number slider moves at least one.
+  if (slider->wholeNumbers()) step = std::max(1.0f, std::round(step));
+  Lifecycle::Guard([&] { slider->SetValue(slider->value() + push * step); });
+  return true;
 }
 
 void FocusNavigator::Update(InputState& input, const UISystem& ui, float screenHeight) {
@@ -103,12 +119,12 @@ void FocusNavigator::Update(InputState& input, const UISystem& ui, float screenH
   bool submit = input.GetButtonDown("UISubmit"), cancel = input.GetButtonDown("UICancel");
   if (!moved && !submit && !cancel && !shown_) return;
 
-  std::vector<Button*> reachable = Reachable(ui);
-  Button* current = focused_.Get();
+  std::vector<Selectable*> reachable = Reachable(ui);
+  Selectable* current = focused_.Get();
   bool lost = !current || !std::count(reachable.begin(), reachable.end(), current);
   if (lost) {
     current = First(ui, reachable);
-    focused_ = current ? Ref<Button>(current) : Ref<Button>();
+    focused_ = current ? Ref<Selectable>(current) : Ref<Selectable>();
   }
   // The first press only shows where the focus is.
   bool wasShown = shown_ && !lost;
@@ -122,9 +138,10 @@ void FocusNavigator::Update(InputState& input, const UISystem& ui, float screenH
     Press(current);
     return;
   }
+  if (Slide(*current, input)) return;
   for (const Move& m : kMoves)
     if (input.GetButtonDown(m.button))
-      if (Button* next = Nearest(*current, m.direction, reachable)) focused_ = Ref<Button>(next);
+      if (Selectable* next = Nearest(*current, m.direction, reachable)) focused_ = Ref<Selectable>(next);
 }
 
 }  // namespace platform

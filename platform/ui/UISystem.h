@@ -25,12 +25,12 @@
 namespace platform {
 
 class BlockingPanel;
-class Button;
 class Canvas;
 class Component;
 class Engine;
 class GameObject;
 class Graphic;
+class Selectable;
 
 class UISystem : public EngineSystem {
  public:
@@ -58,8 +58,8 @@ class UISystem : public EngineSystem {
   BlockingPanel* TopBlockingPanel() const;
 
   UILayout Snapshot() const;
-  // The button the pad's focus is on while it shows, or null.
-  Button* focusedButton() const { return focus_.focused(); }
+  // The button or slider the pad's focus is on while it shows, or null.
+  Selectable* focused() const { return focus_.focused(); }
 
  private:
   struct Press {

@@ -1,5 +1,6 @@
-// The settings screen's vertical-look and crouch choices are stored in the preference database,
-// come back when the game starts again on the same data, and reach the night's player.
+// The settings screen's vertical-look and crouch choices and the controls screen's keys are stored
+// in the preference database, come back when the game starts again on the same data, and reach
+// the night's player.
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "gamecontrol/GameControll.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/ui/Button.h"
 #include "player/PlayerController.h"
 #include "support/RestartedGame.h"
@@ -71,6 +73,33 @@ TEST_F(ControlChoicesTest, ChoicesSurviveARestartAndADamagedDatabaseFallsBackToN
     auto engine = Launch();
     Choices fallback = Read(*engine);
     EXPECT_FALSE(fallback.inverted || fallback.hold || fallback.playerInverted || fallback.playerHold);
+  }
+}
+
+// A key rebound on the controls screen is the night's key after a restart; a damaged database
+// gives the default keys back.
+TEST_F(ControlChoicesTest, AReboundKeyIsTheNightsAfterARestart) {
+  auto nightsForwardKeys = [](Engine& engine) {
+    engine.scenes().LoadScene("Gameplay");
+    engine.Frame();
+    return Input::State().bindings().Find("Forward")->keys;
+  };
+  {
+    auto engine = Launch();
+    Click("ControlsButton");
+    engine->Frame();
+    Click("KeyForward0");
+    Input::State().PressKey("i");
+    engine->RunFrames(2);
+  }
+  {
+    auto engine = Launch();
+    EXPECT_EQ(nightsForwardKeys(*engine), (std::vector<std::string>{"i", "up"}));
+  }
+  std::ofstream(dir + "/data/prefs.sqlite3", std::ios::trunc) << "not a database";
+  {
+    auto engine = Launch();
+    EXPECT_EQ(nightsForwardKeys(*engine), (std::vector<std::string>{"w", "up"}));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CancelButton.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UISystem.h"
 
@@ -44,7 +45,7 @@ class FocusNavigatorTest : public ui_test::UITest {
     engine->Frame();
   }
   std::string Focused() {
-    Button* b = engine->System<UISystem>().focusedButton();
+    Selectable* b = engine->System<UISystem>().focused();
     return b ? b->name() : "";
   }
 
@@ -91,6 +92,28 @@ TEST_F(FocusNavigatorTest, SubmitPressesTheFocusedButtonAndCancelTheBackButton) 
   Pad("UICancel");
   EXPECT_EQ(pressed["No"], 1);
   EXPECT_EQ(pressed["Back"], 1);
+}
+
+TEST_F(FocusNavigatorTest, LeftAndRightMoveAFocusedSlidersValue) {
+  Slider& level = UI::CreateSlider(*canvas_, "Level", UI::kCenter, {300, 30}, {-200, -320}, 0, 100, 50, true);
+  float heard = -1;
+  level.onValueChanged.Add([&heard](float v) { heard = v; });
+  engine->Frame();
+  Pad("UIDown");  // shows the focus on A
+  for (const char* push : {"UIDown", "UIDown", "UIDown"}) Pad(push);
+  ASSERT_EQ(Focused(), "Level");
+  const struct {
+    const char* push;
+    float value;
+  } pushes[] = {{"UIRight", 55}, {"UILeft", 50}, {"UILeft", 45}, {"UISubmit", 45}};
+  for (const auto& p : pushes) {
+    Pad(p.push);
+    EXPECT_EQ(level.value(), p.value) << p.push;
+    EXPECT_EQ(Focused(), "Level") << p.push;
+  }
+  EXPECT_EQ(heard, 45) << "the slider tells its listeners";
+  Pad("UIUp");
+  EXPECT_EQ(Focused(), "Back") << "up and down still move the focus";
 }
 
 TEST_F(FocusNavigatorTest, TheGameWithThePointerAndAMousePressPutTheFocusAway) {

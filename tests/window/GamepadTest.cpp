@@ -74,7 +74,7 @@ class GamepadTest : public WindowTest {
       if (line.text.find(text) != std::string::npos) return true;
     return false;
   }
-  Button* Focused() const { return engine->System<UISystem>().focusedButton(); }
+  Selectable* Focused() const { return engine->System<UISystem>().focused(); }
   GameObject& Find(const std::string& path) {
     GameObject* object = engine->scenes().GetActiveScene().Find(path);
     EXPECT_NE(object, nullptr) << path;
