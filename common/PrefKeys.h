@@ -35,9 +35,9 @@ inline constexpr const char kIsGameStart[] = "isGameStart";            // string
 // Settings toolkit.
 inline constexpr const char kQuality[] = "Quality";                    // int, 0
 inline constexpr const char kControls[] = "Controls";                  // int, 0
-inline constexpr const char kMode[] = "Mode";                          // int, written only
-inline constexpr const char kWeather[] = "Weather";                    // int, written only
-inline constexpr const char kEnviorment[] = "Enviorment";              // int, written only
+inline constexpr const char kMode[] = "Mode";                          // int, 0 story, 1 one long night, 2 practice
+inline constexpr const char kWeather[] = "Weather";                    // int, 0 clear, 1 rain, 2 thunderstorm
+inline constexpr const char kEnviorment[] = "Enviorment";              // int, 0 town house, 1 farmhouse
 inline constexpr const char kDifficulity[] = "Difficulity";            // int, written only
 inline constexpr const char kTotalScore[] = "TotalScore";              // int, 0
 inline constexpr const char kMusic[] = "Music";                        // float, 0

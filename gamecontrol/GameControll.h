@@ -61,6 +61,9 @@ class GameControll : public Night {
   // Panels.
   platform::Ref<platform::GameObject> pausePanel, gameOverPanel, gameWinPanel, LoadingPanel, restartPanel;
   platform::Ref<platform::GameObject> lastNightPanel;  // the goodbye when "Next" is pressed after the last night
+  // One long night: the card between two nights and its words.
+  platform::Ref<platform::GameObject> nextNightPanel;
+  platform::Ref<platform::Text> nextNightText;
   platform::Ref<platform::GameObject> AdWAitPanel, AdPopup, IAPpopup, gameControllPanel, ui;
   platform::Ref<platform::GameObject> book, BookLeftPage, BookRightPage;
   platform::Ref<platform::Slider> volumeSlider, sensitivitySlider;
@@ -181,6 +184,8 @@ class GameControll : public Night {
   platform::Routine playTask(float delay);
   platform::Routine GameComplete();
   platform::Routine LeaveAfterLastNight();
+  // One long night: the card, then the next night's house, without the win panel between.
+  platform::Routine GoOnToNight(int night);
   platform::Routine BabyVisible(platform::Ref<platform::Transform> pos);
   bool BabyCarried() const;
   platform::Routine PianoStopRoutine();

@@ -8,6 +8,7 @@
 #include "care/HeldPose.h"
 #include "common/PrefKeys.h"
 #include "gamecontrol/GameControll.h"
+#include "gamecontrol/NightMode.h"
 #include "gamecontrol/NightSpeech.h"
 #include "interaction/Door.h"
 #include "interaction/Inventory.h"
@@ -38,12 +39,15 @@
 #include "scenes/gameplay/EnemyInHouse.h"
 #include "scenes/gameplay/House.h"
 #include "scenes/gameplay/HousePlan.h"
+#include "scenes/gameplay/HidingPlaces.h"
 #include "scenes/gameplay/Hud.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/Levels.h"
+#include "scenes/gameplay/Outside.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
+#include "scenes/prefabs/Look.h"
 #include "toolkit/ToolKitRig.h"
 
 namespace scenes {
@@ -101,6 +105,15 @@ GameObject& Cutscene(GameObject& canvas) {
   timeline.clip = clip;
   words.gameObject().SetActive(false);
   return words.gameObject();
+}
+
+// One long night's words between two nights, over the darkened house.
+void NextNightCard(GameObject& canvas, game::GameControll& controller) {
+  GameObject& card = look::Backdrop(canvas, "nextNightPanel", false, 0.85f);
+  Text& words = UI::CreateText(card, "nextNightText", UI::kCenter, {1000, 200}, {0, 40}, "", 40);
+  words.color = Palette::kPastelCream;
+  controller.nextNightPanel = card;
+  controller.nextNightText = words;
 }
 
 void GuidesToTheBaby(GameObject& canvas, game::GameControll& controller, PlayerRig& rig, Props& props) {
@@ -161,6 +174,7 @@ void BuildGameplay(Scene& scene) {
   nav.agentHeight = 1.8f;
 
   house::Shell shell = house::BuildShell(scene);
+  BuildOutside(scene, shell);
   HouseDoors doors = BuildDoors(scene, shell);
   house::AddRenderCells(scene, shell);
   PlayerRig rig = BuildPlayerRig(scene, {-6.8f, 0.92f, 0}, 90);
@@ -218,12 +232,16 @@ void BuildGameplay(Scene& scene) {
     reading->lookArea = scene.Find("HUD/ui/gameControllPanel/LookArea");
   // Under the play interface, so the fades and panels drawn after it cover them.
   controller.cutscene = Cutscene(*controller.ui);
+  NextNightCard(*controller.ui, controller);
   GuidesToTheBaby(*controller.ui, controller, rig, props);
+  PeekViews(scene, *rig.player);
   TaskAudio(controllerObject, *controller.ui, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
   controllerObject.AddComponent<game::NightSpeech>().controller = controller;
-  // The first night is for learning; from the second on, something walks the house.
-  for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
+  // The first night is for learning; from the second on, something walks the house, except in
+  // practice.
+  if (game::ChosenNightMode() != game::NightMode::Practice)
+    for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
   KeepMovablesInHouse(scene);
 }
 

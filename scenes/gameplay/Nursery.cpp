@@ -22,6 +22,7 @@
 #include "scenes/gameplay/House.h"
 #include "scenes/gameplay/PlaceVolume.h"
 #include "scenes/gameplay/PlayerRig.h"
+#include "scenes/gameplay/HidingPlaces.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
 
@@ -149,6 +150,8 @@ void BuildNursery(Scene& scene, PlayerRig& rig, Props& props) {
   GameObject& lamp = parts::Place(Models::TableLamp(scene), "NurseryNightLamp", {4.0f, 0.72f, 5.62f}, 180);
   (void)lamp;
   props.waypoints.push_back(parts::Spot(scene, "WaypointNursery", {4.0f, 0, 3.2f}).transform());
+  // Against the kitchen wall by the door: somewhere to hide while the bedroom is padlocked.
+  HidingChest(scene, props, "ToyChest", "Toy chest", {0.45f, 0, 2.0f}, 90);
 }
 
 void BuildBaby(Scene& scene, Props& props) {

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "ads/GuardedAdCalls.h"
+#include "common/PrefKeys.h"
 #include "common/SceneRefs.h"
 #include "frontend/CoinCounter.h"
 #include "frontend/DimmedLabel.h"
 #include "frontend/VisibilityEvents.h"
+#include "gamecontrol/NightMode.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -38,6 +41,11 @@ struct Column {
   }
 };
 
+// The story's own buttons play the story, whatever the last custom night was.
+void PlaysTheStory(Button& button) {
+  button.onClick.Add([] { PlayerPrefs::SetInt(game::keys::kMode, int(game::NightMode::Story)); });
+}
+
 void AddPlayButtons(MenuScene& m, Column& c, GameObject& screen) {
   Button& resume = look::Secondary(c.card, "ContinueButton", UI::kTop, kWide, c.Next(), "Continue");
   resume.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);
@@ -49,6 +57,7 @@ void AddPlayButtons(MenuScene& m, Column& c, GameObject& screen) {
   dim.labels.push_back(resume.GetComponentInChildren<Text>(true));
   Button& fresh = look::Primary(c.card, "NewGameButton", UI::kTop, kWide, c.Next(), "New game");
   fresh.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);
+  PlaysTheStory(fresh);
   fresh.onClick.Add(m.menuRef(), &MainMenu::StartGame, 0);
   look::Hides(fresh, screen);
 }
@@ -56,6 +65,7 @@ void AddPlayButtons(MenuScene& m, Column& c, GameObject& screen) {
 void AddScreenButtons(MenuScene& m, Column& c, GameObject& screen, GameObject& levels) {
   Button& choose = look::Secondary(c.card, "LevelsButton", UI::kTop, kWide, c.Next(), "Choose a night");
   choose.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);
+  PlaysTheStory(choose);
   look::Switches(choose, levels, screen);
   Button& custom = look::Secondary(c.card, "CustomNightButton", UI::kTop, kWide, c.Next(), "Custom night");
   custom.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/PrefKeys.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
@@ -56,8 +58,12 @@ GameObject& AddChoiceScreen(MenuScene& m, const ChoiceScreen& s) {
 void AddOptionChain(MenuScene& m) {
   m.nav.toolKit_Main_Menu_Mode_Menu_Screen =
       AddChoiceScreen(m, {"Mode", "Custom night", "How should the night go?", Events::ModeScreen,
-                          {"Story", "One long night"}, &ToolKit_Main_Menu::ToolKit_Main_Menu_Mode_Btn,
+                          {"Story", "One long night", "Practice"}, &ToolKit_Main_Menu::ToolKit_Main_Menu_Mode_Btn,
                           &ToolKit_Main_Menu::ToolKit_Main_Menu_Mode_Back_Btn});
+  // One long night runs through every night from the first.
+  if (Transform* longNight = m.nav.toolKit_Main_Menu_Mode_Menu_Screen->transform().Find("ModeCard/ModeChoice1"))
+    longNight->gameObject().GetComponent<Button>()->onClick.Add(
+        [] { PlayerPrefs::SetInt(game::keys::kSelectedLevel, 0); });
   m.nav.toolKit_Main_Menu_Weather_Menu_Screen =
       AddChoiceScreen(m, {"Weather", "Outside", "What is the weather doing?", Events::WeatherScreen,
                           {"A clear sky", "Rain", "A thunderstorm"}, &ToolKit_Main_Menu::ToolKit_Main_Menu_Weather_Btn,
