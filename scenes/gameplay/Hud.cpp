@@ -29,6 +29,7 @@
 #include "platform/ui/VirtualButton.h"
 #include "player/FloatingStick.h"
 #include "player/JoystickControll.h"
+#include "player/KeysHint.h"
 #include "player/LookSensitivity.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/PlayerRig.h"
@@ -233,11 +234,9 @@ void PausePanel(GameObject& canvas, game::GameControll& controller, Hud& hud) {
   controller.sensitivitySlider = UI::CreateSlider(panel, "sensitivitySlider", UI::kTop, {360, 36}, {120, -172},
                                                   game::kMinLookSensitivity, game::kMaxLookSensitivity,
                                                   game::kDefaultLookSensitivity);
-  Text& keys = UI::CreateText(panel, "Keys", UI::kCenter, {680, 130}, {0, -10},
-                              "WASD / arrows walk   Mouse look   E interact   Q drop   C crouch\n"
-                              "Space leave a hiding place   Esc pause   W / S turn the book's pages",
-                              20);
+  Text& keys = UI::CreateText(panel, "Keys", UI::kCenter, {680, 130}, {0, -10}, "", 20);
   keys.color = {0.8f, 0.82f, 0.88f, 1};
+  keys.gameObject().AddComponent<game::KeysHint>().text = keys;
   Ref<game::GameControll> c(controller);
   PanelButton(panel, "ApplyButton", "Apply", {-140, 170}).onClick.Add(c, &game::GameControll::ConfigureApply);
   Button& resume = PanelButton(panel, "ResumeButton", "Resume", {140, 170}, true);
