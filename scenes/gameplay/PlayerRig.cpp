@@ -18,6 +18,7 @@
 #include "platform/render/Models.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/Layers.h"
+#include "scenes/prefabs/Sitters.h"
 #include "toolkit/EventRelay.h"
 
 namespace scenes {
@@ -103,7 +104,7 @@ PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawn
   camera.fieldOfView = 62;
   camera.cullingMask = ~0u;
   eye.AddComponent<AudioListener>();
-  Models::Flashlight(eye);
+  SitterInView(eye, ChosenSitter(), Models::Flashlight(eye));
   Animation& bob = eye.AddComponent<Animation>();
   bob.AddClip(Bob("Idle", 3.0f, 0.006f, 0.0f));
   auto walk = Bob("Walk", 0.9f, 0.035f, 0.02f);
