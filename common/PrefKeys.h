@@ -57,6 +57,7 @@ inline constexpr const char kCrouchHold[] = "CrouchHold";              // int, 0
 inline constexpr const char kCaptions[] = "Captions";                  // int, 1 = captions shown
 inline constexpr const char kTextSize[] = "TextSize";                  // int, 0 normal, 1 large, 2 larger
 inline constexpr const char kReducedFlashing[] = "ReducedFlashing";    // int, 0; 1 = no flicker or flash
+inline constexpr const char kTargetOutline[] = "TargetOutline";        // int, 1 = a ring round the task target
 
 // "Player1", "Player2", ...: 1 = character n owned.
 inline std::string PlayerKey(int index) { return "Player" + std::to_string(index); }

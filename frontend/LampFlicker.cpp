@@ -17,10 +17,9 @@ void LampFlicker::OnDisable() { Burn(false); }
 Routine LampFlicker::Flicker() {
   for (;;) {
     co_await WaitSeconds(Between(2.0f, 5.0f));
-    // Asked each time, so the switch acts while the menu is up.
-    if (PlayerPrefs::GetInt(keys::kReducedFlashing) != 0) continue;
     int stutters = Between(0, 1) < 0.5f ? 1 : 2;
-    for (int i = 0; i < stutters; ++i) {
+    // Asked before each stutter, so the switch acts while the menu is up.
+    for (int i = 0; i < stutters && !Reduced(); ++i) {
       Burn(false);
       co_await WaitSeconds(Between(0.08f, 0.16f));
       Burn(true);
@@ -33,6 +32,8 @@ void LampFlicker::Burn(bool on) {
   if (Light* light = bulb.Get()) light->SetEnabled(on);
   if (MeshRenderer* glass = shade.Get()) glass->material.emissionStrength = on ? shadeGlow : 0.05f;
 }
+
+bool LampFlicker::Reduced() { return PlayerPrefs::GetInt(game::keys::kReducedFlashing) != 0; }
 
 float LampFlicker::Between(float low, float high) {
   return std::uniform_real_distribution<float>(low, high)(random_);

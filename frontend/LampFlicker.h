@@ -24,6 +24,7 @@ class LampFlicker : public platform::Component {
   platform::Routine Flicker();
   void Burn(bool on);
   float Between(float low, float high);
+  static bool Reduced();
 
   std::minstd_rand random_{20};
 };

@@ -18,6 +18,7 @@
 #include "platform/render/Models.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/Layers.h"
+#include "scenes/prefabs/Sitters.h"
 #include "toolkit/EventRelay.h"
 
 namespace scenes {
@@ -162,7 +163,8 @@ game::Interact& AddInteractRay(PlayerRig& rig) {
 PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawnYaw) {
   PlayerRig rig = BuildSitter(scene, spawnPosition, spawnYaw);
   AddInteractRay(rig);
-  Models::Flashlight(rig.camera->gameObject());
+  GameObject& eye = rig.camera->gameObject();
+  SitterInView(eye, ChosenSitter(), Models::Flashlight(eye));
   AddHouseItems(*rig.inventory);
   return rig;
 }

@@ -11,7 +11,7 @@
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
 #include "player/PlayerController.h"
-#include "scenes/SceneList.h"
+#include "support/RestartedGame.h"
 
 namespace {
 
@@ -22,19 +22,10 @@ struct Choices {
   bool playerInverted = false, playerHold = false;  // what the night's player reads
 };
 
-class ControlChoicesTest : public ::testing::Test {
+class ControlChoicesTest : public testing_support::RestartedGameTest {
  protected:
-  std::string dir = testing::TempDir() + "controls-" + std::to_string(::getpid());
-  void SetUp() override { std::filesystem::remove_all(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
   std::unique_ptr<Engine> Launch() {
-    EngineOptions options;
-    options.dataDir = dir;
-    options.fileLog = options.consoleLog = false;
-    options.online = false;
-    auto engine = std::make_unique<Engine>(options);
-    scenes::RegisterAll(engine->scenes());
+    auto engine = StartGame();
     OpenSettings(*engine);
     return engine;
   }

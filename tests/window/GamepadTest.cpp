@@ -6,7 +6,10 @@
 #include <string>
 
 #include "WindowFixture.h"
+#include "gamecontrol/GameControll.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
@@ -149,6 +152,40 @@ TEST_F(GamepadTest, InTheMenuThePadMovesAFocusPressesAndGoesBack) {
   Press(SDL_CONTROLLER_BUTTON_B);
   EXPECT_FALSE(settings.activeInHierarchy()) << "B went back";
   EXPECT_TRUE(Find("MenuPanal").activeInHierarchy());
+}
+
+// In the night Start pauses; on the pause panel the pad's focus starts on its main button, moves
+// to Resume and A presses it; Start and then B resumes as well.
+TEST_F(GamepadTest, InTheNightStartPausesAndThePadWorksThePausePanel) {
+  scenes::RegisterAll(engine->scenes());
+  PlayerPrefs::SetInt("SelectedLevel", 0);
+  PlayerPrefs::SetInt("1stTime", 1);
+  engine->scenes().LoadScene("Gameplay");
+  engine->RunFrames(6);
+  ASSERT_TRUE(game::GameControll::instance);
+  GameObject& pause = Find("HUD/pausePanel");
+  Press(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(pause.activeInHierarchy()) << "Start paused";
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_TRUE(Focused()->transform().IsChildOf(pause.transform())) << "the focus stays on the panel";
+  GameObject& resume = Find("HUD/pausePanel/ResumeButton");
+  for (int i = 0; i < 6 && Focused()->name() != "ResumeButton"; ++i) Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  ASSERT_EQ(&Focused()->gameObject(), &resume);
+  std::string shot = OutputPath("pad-pause.png"), error;
+  EXPECT_TRUE(host->Capture(shot, error)) << error;
+  Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_FALSE(pause.activeInHierarchy()) << "A pressed Resume";
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  engine->RunFrames(2);
+  EXPECT_EQ(Focused(), nullptr) << "no focus while playing";
+
+  Press(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(pause.activeInHierarchy());
+  Press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(pause.activeInHierarchy()) << "B is the panel's way back";
+  EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 }  // namespace
