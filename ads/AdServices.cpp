@@ -22,6 +22,7 @@ AdServices BuildAdServices(platform::Scene& scene) {
   integration.Ids = ids;
   integration.AdManager = manager;
   integration.Analytics = analytics;
+  analytics.onInitialized.Add([] { Duskling_AdManager::Instance->firebaseLoaded = true; });
   return {manager, integration, ids, analytics};
 }
 

@@ -1,6 +1,6 @@
 #include "ads/Duskling_AdManager.h"
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 
 #include "ads/AdGuard.h"
 #include "ads/Duskling_VerrowAdManager.h"

@@ -3,14 +3,14 @@
 #include "ads/Duskling_AdManager.h"
 #include "ads/Duskling_VerrowAdManager.h"
 #include "analytics/Duskling_Analytics.h"
-#include "frontend/ToolKit_Privacy_Policy.h"
+#include "common/Consent.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
 namespace game {
 
 void Duskling_InternetChecker::Start() {
-  awaitingConsent_ = !ToolKit_Privacy_Policy::Accepted();
+  awaitingConsent_ = !PrivacyPolicyAccepted();
   popupPanel->SetActive(false);
   CheckInternetConnection();
   InvokeRepeating(&Duskling_InternetChecker::CheckInternetConnection, 3, 3);
@@ -21,7 +21,7 @@ void Duskling_InternetChecker::CheckInternetConnection() {
   if (platform::Application::internetReachability() != platform::NetworkReachability::NotReachable) {
     if (!ads.isInternetAvailable) {
       popupPanel->SetActive(false);
-      if (!ads.firebaseLoaded && ToolKit_Privacy_Policy::Accepted()) StartServices();
+      if (!ads.firebaseLoaded && PrivacyPolicyAccepted()) StartServices();
     }
     ads.isInternetAvailable = true;
     return;
@@ -39,7 +39,7 @@ void Duskling_InternetChecker::CheckInternetConnection() {
 // Nothing is collected, started or shown before the player accepts the privacy policy; the
 // start-up then follows at once when online, or with the next online check.
 void Duskling_InternetChecker::Update() {
-  if (!awaitingConsent_ || !ToolKit_Privacy_Policy::Accepted()) return;
+  if (!awaitingConsent_ || !PrivacyPolicyAccepted()) return;
   Duskling_AdManager& ads = *Duskling_AdManager::Instance;
   if (ads.isInternetAvailable && !ads.firebaseLoaded) StartServices();
 }

@@ -1,7 +1,7 @@
 #include "ads/InGameAds.h"
 
 #include "ads/Duskling_AdManager.h"
-#include "gamecontrol/GameControll.h"
+#include "night/Night.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 
@@ -15,8 +15,8 @@ void InGameAds::Start() { fixedtime = adTime; }
 
 bool InGameAds::Paused() const {
   // Without a controller in the scene there is no level to complete.
-  GameControll* controller = GameControll::instance.Get();
-  return controller && controller->GameCompleted;
+  Night* night = Night::Current();
+  return night && night->Completed();
 }
 
 void InGameAds::Update() {

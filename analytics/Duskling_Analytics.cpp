@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "ads/Duskling_AdManager.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/SdkSystem.h"
@@ -80,7 +79,7 @@ void Duskling_Analytics::InitializeFirebase() {
   DebugLog("Firebase Messaging Initialized");
   LogWhenDone(service.RequestPermissionAsync(), "RequestPermissionAsync");
   isFirebaseInitialized = true;
-  Duskling_AdManager::Instance->firebaseLoaded = true;
+  onInitialized.Invoke();
 }
 
 // Maintenance

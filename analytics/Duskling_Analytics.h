@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/EventList.h"
 #include "platform/sdk/SdkEvent.h"
 #include "platform/sdk/Task.h"
 
@@ -21,6 +22,8 @@ class Duskling_Analytics : public platform::Component {
  public:
   std::string deviceId;
   bool isFirebaseInitialized = false;
+  // Called once the service runs (the ad façade marks itself loaded here).
+  platform::EventList onInitialized;
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,7 +1,7 @@
 #include "care/BabyBehaviour.h"
 
 #include "care/CareReport.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "platform/core/Log.h"
 
 namespace game {

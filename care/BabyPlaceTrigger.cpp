@@ -1,6 +1,6 @@
 #include "care/BabyPlaceTrigger.h"
 
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "platform/physics/Collider.h"
 
 namespace game {

@@ -19,7 +19,7 @@ Vector2 PointerPosition() {
 
 // Which way a swipe turns, read along `along` with the other component `cross`; 0 for none.
 // A key bound to `action` went down this frame: the vertical book turns with the page keys the
-// player chose (by default W / Up back, S / Down on).
+// player chose (by default W / Up back, S / Down on), and with the buttons they and the pad drive.
 bool PageKeyDown(const char* action) {
   const KeyBinding* binding = Input::State().bindings().Find(action);
   if (!binding) return false;
@@ -43,8 +43,8 @@ void BookControl::Update() {
 
 void BookControl::Keys() {
   if (isVertical) {
-    if (PageKeyDown("PageBack")) Turn(-1);
-    if (PageKeyDown("PageOn")) Turn(1);
+    if (PageKeyDown("PageBack") || Input::GetButtonDown("LeftPage")) Turn(-1);
+    if (PageKeyDown("PageOn") || Input::GetButtonDown("RightPage")) Turn(1);
     return;
   }
   if (Input::GetButtonDown("LeftPage")) {

@@ -1,6 +1,6 @@
 #include "care/BottleWash.h"
 
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 
 namespace game {
 

@@ -2,19 +2,18 @@
 
 #include <string>
 
-#include "gamecontrol/GameControll.h"
+#include "night/Night.h"
 #include "platform/core/Log.h"
 
 namespace game {
 
 void ReportTask(TaskState state) {
-  GameControll* controller = GameControll::instance.Get();
-  if (!controller) {
+  Night* night = Night::Current();
+  if (!night) {
     platform::Debug::LogWarning(std::string("no game controller to report ") + TaskStateName(state) + " to");
     return;
   }
-  controller->currentState = state;
-  controller->TaskCheck();
+  night->ReportTask(state);
 }
 
 }  // namespace game

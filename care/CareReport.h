@@ -1,6 +1,6 @@
 #pragma once
 // How a care action tells the controller what it has just done.
-#include "gamecontrol/TaskState.h"
+#include "night/TaskState.h"
 
 namespace game {
 

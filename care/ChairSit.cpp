@@ -1,7 +1,7 @@
 #include "care/ChairSit.h"
 
 #include "care/CareReport.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"

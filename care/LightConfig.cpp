@@ -1,8 +1,8 @@
 #include "care/LightConfig.h"
 
 #include "care/CareReport.h"
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
+#include "night/Night.h"
 
 namespace game {
 
@@ -12,8 +12,8 @@ namespace {
 // The current task's entry, or nullptr when there is none (no controller, or the level is
 // complete and waiting for its win): then nothing forbids the light.
 Tasks* CurrentTask() {
-  GameControll* controller = GameControll::instance.Get();
-  return controller ? controller->CurrentTask() : nullptr;
+  Night* night = Night::Current();
+  return night ? night->CurrentTask() : nullptr;
 }
 }  // namespace
 

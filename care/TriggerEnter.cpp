@@ -1,8 +1,6 @@
 #include "care/TriggerEnter.h"
 
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
-#include "interaction/Inventory.h"
+#include "night/Night.h"
 #include "platform/physics/Collider.h"
 
 namespace game {
@@ -10,22 +8,17 @@ namespace game {
 using namespace platform;
 
 namespace {
-bool CarryingBaby(GameControll& controller) {
-  Inventory* inventory = controller.inventory.Get();
-  if (!inventory) {
-    ReportMissing(controller, "inventory");
-    return false;
-  }
-  GameObject* held = inventory->CurrentItem.Get();
+bool CarryingBaby(const Night& night) {
+  GameObject* held = night.Carried();
   return held && held->name == "Baby";
 }
 
-void SwitchPlace(Ref<Collider> GameControll::*place) {
-  GameControll* controller = GameControll::instance.Get();
-  if (!controller) return;
-  Collider* collider = (controller->*place).Get();
+void SwitchPlace(PutDownPlace place) {
+  Night* night = Night::Current();
+  if (!night) return;
+  Collider* collider = night->PutDownCollider(place);
   if (!collider) return;  // a level without this place
-  collider->SetEnabled(CarryingBaby(*controller));
+  collider->SetEnabled(CarryingBaby(*night));
 }
 }  // namespace
 
@@ -37,8 +30,8 @@ void TriggerEnter::OnTriggerExit(Collider& other) {
   if (other.CompareTag("Player")) triggerExit.Invoke();
 }
 
-void TriggerEnter::DropBabyOnChairCheck() { SwitchPlace(&GameControll::chairMesh); }
-void TriggerEnter::DropBabyOnCribCheck() { SwitchPlace(&GameControll::babyCotMesh); }
-void TriggerEnter::DropBabyOnChangingTableCheck() { SwitchPlace(&GameControll::changingTableMesh); }
+void TriggerEnter::DropBabyOnChairCheck() { SwitchPlace(PutDownPlace::Chair); }
+void TriggerEnter::DropBabyOnCribCheck() { SwitchPlace(PutDownPlace::Cot); }
+void TriggerEnter::DropBabyOnChangingTableCheck() { SwitchPlace(PutDownPlace::ChangingTable); }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 # nightsitter_module(NAME "dir;dir..." PUBLIC_LIBS ...)
 # A static library of every .cpp under the given folders. Folders with no sources yet make an
 # interface library, so a module can be declared before its first file lands.
+# Files matching NIGHTSITTER_OUTSIDE_MODULES (a regex) are left to another target.
+# PUBLIC_LIBS is what the module uses: its files may include the folders of those modules (and of
+# what they use in turn), and a file that includes any other folder of the tree fails the build.
 function(nightsitter_module name dirs)
   cmake_parse_arguments(M "" "" "PUBLIC_LIBS" ${ARGN})
   set(sources)
@@ -8,6 +11,9 @@ function(nightsitter_module name dirs)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  if(NIGHTSITTER_OUTSIDE_MODULES)
+    list(FILTER sources EXCLUDE REGEX "${NIGHTSITTER_OUTSIDE_MODULES}")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -29,4 +35,47 @@ function(nightsitter_module name dirs)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${M_PUBLIC_LIBS})
   endif()
+  nightsitter_reach(${name} "${dirs}" ${M_PUBLIC_LIBS})
+  nightsitter_check_includes(${name} "${dirs}")
+endfunction()
+
+# nightsitter_reach(NAME "dir;dir..." lib...): records the folders NAME's files may include: its
+# own and those its libraries may include. Libraries from outside the tree add nothing.
+function(nightsitter_reach name dirs)
+  set(reach ${dirs})
+  foreach(lib IN LISTS ARGN)
+    get_property(lib_reach GLOBAL PROPERTY NIGHTSITTER_REACH_${lib})
+    list(APPEND reach ${lib_reach})
+  endforeach()
+  list(REMOVE_DUPLICATES reach)
+  set_property(GLOBAL PROPERTY NIGHTSITTER_REACH_${name} "${reach}")
+endfunction()
+
+# nightsitter_check_includes(NAME "dir;dir..."): before NAME compiles, every file under its folders
+# is checked to include only folders NAME may reach (cmake/CheckIncludes.cmake).
+function(nightsitter_check_includes name dirs)
+  get_target_property(type ${name} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  set(files)
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND files ${found})
+  endforeach()
+  if(NIGHTSITTER_OUTSIDE_MODULES)
+    list(FILTER files EXCLUDE REGEX "${NIGHTSITTER_OUTSIDE_MODULES}")
+  endif()
+  get_property(reach GLOBAL PROPERTY NIGHTSITTER_REACH_${name})
+  set(stamp ${CMAKE_BINARY_DIR}/include-checks/${name}.stamp)
+  string(REPLACE ";" "," dirs_arg "${dirs}")
+  string(REPLACE ";" "," reach_arg "${reach}")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DMODULE=${name} -DDIRS=${dirs_arg}
+            -DREACH=${reach_arg} -DSKIP=${NIGHTSITTER_OUTSIDE_MODULES} -DSTAMP=${stamp}
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking the includes of ${name}" VERBATIM)
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_includes)
 endfunction()

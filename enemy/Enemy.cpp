@@ -1,8 +1,8 @@
 #include "enemy/Enemy.h"
 
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "interaction/Door.h"
+#include "night/Night.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -36,8 +36,7 @@ void Enemy::Awake() {
 
 void Enemy::Start() {
   // The catch ends with the player's respawn; without this the enemy would stay in it.
-  if (GameControll* controller = GameControll::instance.Get())
-    controller->onRespawn.Add(Ref<Enemy>(this), &Enemy::RestartEnemyStats);
+  if (Night* night = Night::Current()) night->RespawnEvents().Add(Ref<Enemy>(this), &Enemy::RestartEnemyStats);
 }
 
 void Enemy::Update() {

@@ -1,7 +1,7 @@
 #include "enemy/EnemyCall.h"
 
+#include "common/SceneRefs.h"
 #include "enemy/Enemy.h"
-#include "gamecontrol/SceneRefs.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // The catch: both turn to face each other and the enemy strikes, in the open or in a chest;
 // a bed is struck where it stands. The player's side of each step is PlayerController::CatchPlayer.
+#include "common/SceneRefs.h"
 #include "enemy/Enemy.h"
 #include "enemy/IKControl.h"
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
+#include "night/Night.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -29,8 +29,8 @@ void Enemy::CatchingPlayer() {
   if (!p) return;
   // Once the night's win is under way (or the night is over) no catch begins; one already
   // striking goes on.
-  GameControll* controller = GameControll::instance.Get();
-  bool mayBegin = !controller || controller->CatchAllowed();
+  Night* night = Night::Current();
+  bool mayBegin = !night || night->CatchAllowed();
   if (!mayBegin && (catchPlayerState == 0 || catchPlayerState == 3)) return;
   if (catchPlayerState == 0 && seePlayer && p->canBeCatchen &&
       Vector3::Distance(transform().position(), p->transform().position()) <= catchDistance)

@@ -1,7 +1,7 @@
 // The enemy's senses and searches: hearing and sight, the chase after losing sight, the walk
 // to the last known point, calls, and the check of a hiding place.
+#include "common/SceneRefs.h"
 #include "enemy/Enemy.h"
-#include "gamecontrol/SceneRefs.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Physics.h"

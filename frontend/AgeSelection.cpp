@@ -1,7 +1,7 @@
 #include "frontend/AgeSelection.h"
 
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/Numbers.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/ExtraScreens.h"
 
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 // The main menu fixture scene (declared in FrontendFixtureScenes.h).
 #include <string>
 
-#include "ads/MainMenu_Ads.h"
+#include "common/SceneRefs.h"
 #include "frontend/FixtureLook.h"
 #include "frontend/FrontendFixtureScenes.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/MainMenu.h"
+#include "frontend/MainMenu_Ads.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SceneTarget.h"
-#include "gamecontrol/SceneRefs.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icons.h"

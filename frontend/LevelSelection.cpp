@@ -4,9 +4,9 @@
 
 #include "ads/Duskling_AdManager.h"
 #include "ads/GuardedAdCalls.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "frontend/SceneTarget.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"

@@ -1,8 +1,8 @@
 #include "frontend/LoadingScript.h"
 
+#include "common/SceneRefs.h"
+#include "common/SharedPref.h"
 #include "frontend/SceneTarget.h"
-#include "gamecontrol/SceneRefs.h"
-#include "gamecontrol/SharedPref.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"

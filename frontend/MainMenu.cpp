@@ -1,8 +1,8 @@
 #include "frontend/MainMenu.h"
 
 #include "ads/Duskling_AdManager.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"

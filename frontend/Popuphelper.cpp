@@ -1,7 +1,7 @@
 #include "frontend/Popuphelper.h"
 
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 

@@ -1,9 +1,9 @@
 #include "frontend/SceneLoader.h"
 
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "frontend/LoadingBar.h"
 #include "frontend/SceneTarget.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 

@@ -1,8 +1,8 @@
 #include "frontend/Splash.h"
 
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "frontend/SceneTarget.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"

@@ -1,7 +1,7 @@
 #include "frontend/ToolKit_Main_Menu.h"
 
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 

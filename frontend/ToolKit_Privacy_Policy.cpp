@@ -1,6 +1,7 @@
 #include "frontend/ToolKit_Privacy_Policy.h"
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/Consent.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -9,7 +10,7 @@ namespace game {
 
 using namespace platform;
 
-bool ToolKit_Privacy_Policy::Accepted() { return PlayerPrefs::GetInt(keys::kPrivacyPolicyAccepted) == 1; }
+bool ToolKit_Privacy_Policy::Accepted() { return PrivacyPolicyAccepted(); }
 
 void ToolKit_Privacy_Policy::Start() { gameObject().SetActive(!Accepted()); }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ads/Duskling_AdManager.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "frontend/SceneTarget.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
 #include "platform/core/Math.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"

@@ -1,8 +1,9 @@
 #include "gamecontrol/GameControll.h"
 
 #include "care/BabyBehaviour.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
+#include "gamecontrol/NightMode.h"
 #include "interaction/Inventory.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioListener.h"
@@ -17,7 +18,6 @@
 #include "player/LookSensitivity.h"
 #include "player/PlayerController.h"
 
-
 namespace game {
 
 using namespace platform;
@@ -25,11 +25,16 @@ using namespace platform;
 namespace {
 // Long enough to read the goodbye after the last night.
 constexpr double kGoodbyeSeconds = 4;
+// Long enough to read which night of one long night comes next.
+constexpr double kNextNightSeconds = 3;
 }  // namespace
 
 Ref<GameControll> GameControll::instance;
 
-void GameControll::Awake() { instance = this; }
+void GameControll::Awake() {
+  instance = this;
+  BecomeCurrent();
+}
 
 void GameControll::Start() {
   gameAds = PlayerPrefs::GetInt(keys::kAd, 0);
@@ -176,6 +181,11 @@ Routine GameControll::GameComplete() {
     Debug::Log("the night was lost before its win");
     co_return;
   }
+  std::optional<int> next = LongNightNext(levelNumber, int(levels.size()));
+  if (ChosenNightMode() == NightMode::LongNight && next) {
+    StartRoutine(GoOnToNight(*next));
+    co_return;
+  }
   GameWin();
 }
 
@@ -216,7 +226,9 @@ Routine GameControll::BabyVisible(Ref<Transform> pos) {
 void GameControll::GameWin() {
   int selected = PlayerPrefs::GetInt(keys::kSelectedLevel);
   int unlocked = PlayerPrefs::GetInt(keys::kTotalLevelsUnlocked);
-  if (selected == unlocked && unlocked < int(levels.size()) - 1) PlayerPrefs::SetInt(keys::kTotalLevelsUnlocked, unlocked + 1);
+  // A night practised with nothing in the house opens no new one.
+  bool practice = ChosenNightMode() == NightMode::Practice;
+  if (!practice && selected == unlocked && unlocked < int(levels.size()) - 1) PlayerPrefs::SetInt(keys::kTotalLevelsUnlocked, unlocked + 1);
   SetShown(BookLeftPage, false);
   SetShown(BookRightPage, false);
   SetShown(book, false);
@@ -260,6 +272,22 @@ Routine GameControll::LeaveAfterLastNight() {
   co_await WaitSeconds(kGoodbyeSeconds);
   SetShown(lastNightPanel, false);
   MainMenuExit(0);
+}
+
+Routine GameControll::GoOnToNight(int night) {
+  if (PlayerController* p = player.Get()) p->locked = true;
+  if (Text* words = nextNightText.Get())
+    words->text = "The night goes on: night " + std::to_string(night + 1) + " of " + std::to_string(levels.size());
+  SetRequiredShown(*this, nextNightPanel, "nextNightPanel", true);
+  SetShown(gameControllPanel, false);
+  SetShown(babyNavigation, false);
+  SetShown(TaskAudioBtn, false);
+  ShowTaskText(nullptr);
+  co_await WaitSeconds(kNextNightSeconds);
+  Debug::Log("one long night goes on to night " + std::to_string(night + 1));
+  PlayerPrefs::SetInt(keys::kSelectedLevel, night);
+  PlayerPrefs::SetInt(keys::kFromMenu, 0);  // no full-screen ad between the nights of one run
+  Scenes::Manager().LoadScene(Scenes::Active().name());
 }
 
 void GameControll::Restart() {

@@ -2,11 +2,12 @@
 // The one controller of the gameplay scene: starts the chosen level, prompts the current care
 // task, advances the task list when a care action reports the right kind, makes the baby vanish
 // and reappear, wins the level, runs the death and respawn sequence, and serves the pause,
-// settings, next, restart and leave buttons. Other components reach it through `instance`.
+// settings, next, restart and leave buttons. The subsystems reach it as the running `Night`;
+// `instance` serves the scenes, the app and the tests.
 #include <string>
 #include <vector>
 
-#include "gamecontrol/LevelData.h"
+#include "night/Night.h"
 #include "platform/core/EventList.h"
 #include "platform/core/GameObject.h"
 
@@ -27,17 +28,7 @@ class Inventory;
 class PlayerController;
 class SpecificLevels;
 
-// Where the night stands. A catch and the win exclude each other: no catch starts once the win
-// is under way, and a win that falls due during a catch waits for its end (never after game over).
-enum class NightState { Playing, Caught, Winning, Won, Lost };
-
-// What ScreenFade does: show the screen again, darken it, or start the death sequence after the
-// catch delay of a strike in the open (3 s) or in a bed (4 s).
-enum class FadeStep { FadeOut, FadeIn, DeathInTheOpen, DeathInABed };
-// What ScreenBlood does with the overlay of broken legs.
-enum class BloodStep { Fade, Pulse };
-
-class GameControll : public platform::Component {
+class GameControll : public Night {
  public:
   static platform::Ref<GameControll> instance;
 
@@ -70,6 +61,9 @@ class GameControll : public platform::Component {
   // Panels.
   platform::Ref<platform::GameObject> pausePanel, gameOverPanel, gameWinPanel, LoadingPanel, restartPanel;
   platform::Ref<platform::GameObject> lastNightPanel;  // the goodbye when "Next" is pressed after the last night
+  // One long night: the card between two nights and its words.
+  platform::Ref<platform::GameObject> nextNightPanel;
+  platform::Ref<platform::Text> nextNightText;
   platform::Ref<platform::GameObject> AdWAitPanel, AdPopup, IAPpopup, gameControllPanel, ui;
   platform::Ref<platform::GameObject> book, BookLeftPage, BookRightPage;
   platform::Ref<platform::Slider> volumeSlider, sensitivitySlider;
@@ -104,35 +98,55 @@ class GameControll : public platform::Component {
   // Completes the current task if it is of kind `currentState`.
   void TaskCheck();
   void PlayTaskSound();
-  void Piano();
+  void Piano() override;
   void PianoStop();
-  void BabyVanish(platform::Transform& pos);
+  void BabyVanish(platform::Transform& pos) override;
   void PauseGame();
   void ConfigureApply();
   void GameWin();
   void Next();
   void Restart();
-  void MainMenuExit(int saveGame);
+  void MainMenuExit(int saveGame) override;
   void UnlockEverything();
   bool paused() const { return paused_; }
 
   NightState nightState() const { return nightState_; }
-  // The enemy may start a catch only while the night is simply being played.
-  bool CatchAllowed() const { return nightState_ == NightState::Playing; }
-  // Nothing is saved from a catch on until the respawn, nor after a game over.
-  bool SaveAllowed() const { return nightState_ != NightState::Caught && nightState_ != NightState::Lost; }
   // The player's side of a catch has begun (the player is locked for it).
-  void PlayerCaught();
+  void PlayerCaught() override;
 
   // Lives, death and respawn.
-  void ScreenFade(FadeStep step);
-  void ScreenBlood(BloodStep step);
+  void ScreenFade(FadeStep step) override;
+  void ScreenBlood(BloodStep step) override;
   void Respawn();
   void GameOver();
 
   // The current task, or nullptr when the level is complete.
-  const Tasks* CurrentTask() const;
-  Tasks* CurrentTask();
+  const Tasks* CurrentTask() const override;
+  Tasks* CurrentTask() override;
+
+  // The rest of the running night, on the fields above.
+  void ReportTask(TaskState done) override;
+  int TaskIndex() const override { return currentTask; }
+  int Level() const override { return levelNumber; }
+  bool Completed() const override { return GameCompleted; }
+  NightState State() const override { return nightState_; }
+  int Lives() const override { return lifeCount; }
+  void SetLives(int lives) override { lifeCount = lives; }
+  platform::EventList& RespawnEvents() override { return onRespawn; }
+  bool ShowInfo(const std::string& text) override;
+  void HideInfo() override;
+  std::string InfoText() const override;
+  platform::Transform* SitterBody() const override;
+  platform::GameObject* Carried() const override;
+  bool DropCarried() override;
+  void ShowDropButton(bool shown) override;
+  void ForgetPutIn() override { thingPutIn = false; }
+  void PickedUp(platform::GameObject& item) override;
+  BabyBehaviour* Baby() const override;
+  platform::Collider* PutDownCollider(PutDownPlace place) const override;
+  void ShowBabyGuide(bool shown) override;
+  bool BabyVanishesRegularly() const override { return BabyDisapearingRegularly; }
+  void SetBabyVanishesRegularly(bool vanishing) override { BabyDisapearingRegularly = vanishing; }
 
   // Scene ad hooks.
   void Applovin_Show_MainMenu_Banner_Ad();
@@ -154,6 +168,9 @@ class GameControll : public platform::Component {
 
  private:
   void LevelSetUp();
+  void BabyPickedUp();
+  bool FollowsATaskWithoutVanish() const;
+  void GuideTurn(platform::Ref<platform::Transform>& guide, bool worldRotation);
   void ShowTaskText(const Tasks* task);
   void TurnPlayerTowards(const platform::Transform& rot);
   void PlayInstruction(const Tasks& task);
@@ -167,6 +184,8 @@ class GameControll : public platform::Component {
   platform::Routine playTask(float delay);
   platform::Routine GameComplete();
   platform::Routine LeaveAfterLastNight();
+  // One long night: the card, then the next night's house, without the win panel between.
+  platform::Routine GoOnToNight(int night);
   platform::Routine BabyVisible(platform::Ref<platform::Transform> pos);
   bool BabyCarried() const;
   platform::Routine PianoStopRoutine();

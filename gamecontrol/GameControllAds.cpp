@@ -5,8 +5,8 @@
 #include "ads/Duskling_AdManager.h"
 #include "ads/GuardedAdCalls.h"
 #include "analytics/Duskling_Analytics.h"
+#include "common/SceneRefs.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // Lives, death and respawn: the screen sequence after a catch and the respawn at the spawn point.
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "gamecontrol/TaskManager.h"
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 
 namespace game {

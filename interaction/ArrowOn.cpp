@@ -1,9 +1,8 @@
 #include "interaction/ArrowOn.h"
 
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "interaction/GuidedTurn.h"
-#include "player/PlayerController.h"
+#include "night/Night.h"
 
 namespace game {
 
@@ -17,9 +16,8 @@ void ArrowOn::SwitchArrows() {
     ReportMissing(*this, "rot");
     return;
   }
-  GameControll* controller = GameControll::instance.Get();
-  if (PlayerController* player = controller ? controller->player.Get() : nullptr)
-    TurnBodyTowards(player->transform(), *guide);
+  Night* night = Night::Current();
+  if (Transform* body = night ? night->SitterBody() : nullptr) TurnBodyTowards(*body, *guide);
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #include "interaction/Door.h"
 
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
+#include "night/Night.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Captions.h"
-#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -14,10 +13,7 @@ using namespace platform;
 
 namespace {
 void ShowLockedMessage() {
-  GameControll* controller = GameControll::instance.Get();
-  if (!controller) return;
-  SetShown(controller->infoBar, true);
-  if (Text* bar = controller->infoBarTxt.Get()) bar->text = "Door is Locked!!";
+  if (Night* night = Night::Current()) night->ShowInfo("Door is Locked!!");
 }
 }  // namespace
 

@@ -1,8 +1,7 @@
 #include "interaction/Interact.h"
 
 #include "care/BabyBehaviour.h"
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "interaction/ArrowOn.h"
 #include "interaction/Door.h"
 #include "interaction/InteractCallEvent.h"
@@ -11,6 +10,7 @@
 #include "interaction/ItemHolder.h"
 #include "interaction/ItemInfo.h"
 #include "interaction/Lock.h"
+#include "night/Night.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -36,7 +36,7 @@ void SetDropButtonShown(Inventory& hand, bool shown) {
 }
 
 void SetControllerDropButton(bool shown) {
-  if (GameControll* controller = GameControll::instance.Get()) SetShown(controller->dropBtn, shown);
+  if (Night* night = Night::Current()) night->ShowDropButton(shown);
 }
 
 // The put-down button is for the baby, in a place where it can be put down.
@@ -47,10 +47,10 @@ bool CarryingBabyInAPlace(const Inventory& hand) {
 }
 
 void ShowInfoBar(bool shown, const std::string& text) {
-  GameControll* controller = GameControll::instance.Get();
-  if (!controller) return;
-  SetShown(controller->infoBar, shown);
-  if (Text* bar = controller->infoBarTxt.Get()) bar->text = text;
+  Night* night = Night::Current();
+  if (!night) return;
+  if (shown) night->ShowInfo(text);
+  else night->HideInfo();
 }
 }  // namespace
 
@@ -98,7 +98,7 @@ void Interact::ShowNothingInView(Inventory& hand) {
   ShowInfoBar(false, "");
   if (hand.CurrentItemID != -1) SetDropButtonShown(hand, true);
   SetControllerDropButton(false);
-  if (GameControll* controller = GameControll::instance.Get()) controller->thingPutIn = false;
+  if (Night* night = Night::Current()) night->ForgetPutIn();
 }
 
 void Interact::ShowPrompts(Inventory& hand, GameObject& seen, const std::string& name) {

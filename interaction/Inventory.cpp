@@ -1,12 +1,11 @@
 #include "interaction/Inventory.h"
 
 #include "care/BabyBehaviour.h"
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
-#include "interaction/GuidedTurn.h"
+#include "common/SceneRefs.h"
 #include "interaction/HoldClearance.h"
 #include "interaction/Item.h"
 #include "interaction/ItemsDatabase.h"
+#include "night/Night.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
@@ -33,31 +32,24 @@ void SetDropIcon(const Ref<Image>& icon, bool enabled) {
 // A gentle toss: fast enough to land a step or two ahead, slow enough to stay in the room.
 constexpr float kThrowSpeed = 3.0f;
 
-void Report(GameControll& controller, TaskState state) {
-  controller.currentState = state;
-  controller.TaskCheck();
-}
-
-void DisableCollider(const Ref<Collider>& collider) {
-  if (Collider* c = collider.Get()) c->SetEnabled(false);
-}
-
-// Guided turns after a pick-up skip the first task and the task after a vanish.
-bool FollowsATaskWithoutVanish(const GameControll& controller) {
-  if (controller.currentTask == 0) return false;
-  const Tasks* previous = controller.Levelmanger.Find(controller.levelNumber, controller.currentTask - 1);
-  return previous && !previous->babyVanish;
+// The task is reported and its place closed to the ray until the baby is carried again.
+void BabyPlaced(Night* night, TaskState done, PutDownPlace place) {
+  if (!night) return;
+  if (done != TaskState::None) night->ReportTask(done);
+  if (Collider* c = night->PutDownCollider(place)) c->SetEnabled(false);
 }
 
 bool IsCareItem(const GameObject& object) { return object.name == "feeder" || object.name == "Nappy"; }
 
-bool CurrentTaskIs(const GameControll& controller, TaskState kind) {
-  const Tasks* task = controller.CurrentTask();
+bool CurrentTaskIs(const Night& night, TaskState kind) {
+  const Tasks* task = night.CurrentTask();
   return task && task->taskState == kind;
 }
 }  // namespace
 
 void Inventory::Awake() {
+  // The player controller sits below the hands and cannot look them up itself.
+  if (PlayerController* body = GetComponent<PlayerController>()) body->inventory = this;
   SetDropIcon(DropButton, false);
   CurrentItemID = -1;
 }
@@ -91,45 +83,16 @@ void Inventory::AddItem(int32_t ID, GameObject& ItemGO) {
   ItemGO.layer = itemCameraLayerID;
   SetDropIcon(DropButton, true);
 
-  GameControll* controller = GameControll::instance.Get();
-  if (BabyBehaviour* baby = ItemGO.GetComponent<BabyBehaviour>()) PickUpBaby(*baby, controller);
+  if (BabyBehaviour* baby = ItemGO.GetComponent<BabyBehaviour>()) PickUpBaby(*baby);
+  if (Night* night = Night::Current()) night->PickedUp(ItemGO);
   Item* item = ItemGO.GetComponent<Item>();
-  if (item && item->itemID == 5 && controller) {
-    SetShown(controller->Task2arrow, false);
-    SetShown(controller->Task2arrow2, true);
-    if (controller->Task2Rot && FollowsATaskWithoutVanish(*controller)) GuidedTurn(controller->Task2Rot, true);
-  }
   if (item && item->PlacedOnSpot) item->PlacedOnSpot = false;
 }
 
-void Inventory::PickUpBaby(BabyBehaviour& baby, GameControll* controller) {
-  if (controller) {
-    SetShown(controller->babyNavigation, false);
-    SetShown(controller->findTheBabyTxt, false);
-  }
+void Inventory::PickUpBaby(BabyBehaviour& baby) {
   baby.babySit = false;
   baby.babySleep = false;
   Debug::Log("Baby Picked up");
-  if (!controller) return;
-  SetShown(controller->Task1arrow, false);
-  SetShown(controller->Task1arrow2, true);
-  if (controller->Task1Rot && controller->levelNumber != 2) GuidedTurn(controller->Task1Rot, false);
-  if (!FollowsATaskWithoutVanish(*controller)) return;
-  if (controller->currentTask == 2 && controller->Task3Rot) GuidedTurn(controller->Task3Rot, false);
-  if (controller->currentTask == 3 && controller->Task4Rot) GuidedTurn(controller->Task4Rot, false);
-}
-
-void Inventory::GuidedTurn(Ref<Transform>& guide, bool worldRotation) {
-  GameControll* controller = GameControll::instance.Get();
-  PlayerController* player = controller ? controller->player.Get() : nullptr;
-  Transform* target = guide.Get();
-  if (!player || !target) return;
-  // The guide is used once: it is cleared when the turn completes.
-  Ref<Transform>* slot = &guide;
-  Ref<GameControll> owner(controller);
-  TurnBodyTowards(player->transform(), *target, worldRotation).OnComplete([owner, slot] {
-    if (owner) *slot = nullptr;
-  });
 }
 
 void Inventory::Throw(GameObject& object) {
@@ -167,26 +130,27 @@ void Inventory::LetGoOfHidden(GameObject& held) {
   CurrentItemID = -1;
   CurrentItem = nullptr;
   SetDropIcon(DropButton, false);
-  if (GameControll* controller = GameControll::instance.Get()) SetShown(controller->dropBtn, false);
+  if (Night* night = Night::Current()) night->ShowDropButton(false);
   Debug::Log(held.name + " was hidden and left the hand");
 }
 
 void Inventory::DropItem() { DropingItems(); }
 
 bool Inventory::BabyTakes(const GameObject& careItem) const {
-  GameControll* controller = GameControll::instance.Get();
-  BabyBehaviour* baby = controller ? controller->BabyObj.Get() : nullptr;
+  Night* night = Night::Current();
+  BabyBehaviour* baby = night ? night->Baby() : nullptr;
   if (!baby) return false;
   // Out of turn the baby would be fed or changed for nothing and never want it again, and the
   // item would be gone: it is simply thrown instead.
   if (careItem.name == "feeder")
-    return baby->hunger == HungerState::isbabyhungry && CurrentTaskIs(*controller, TaskState::feed);
-  return baby->clean == CleanState::isbabydirty && CurrentTaskIs(*controller, TaskState::clean);
+    return baby->hunger == HungerState::isbabyhungry && CurrentTaskIs(*night, TaskState::feed);
+  return baby->clean == CleanState::isbabydirty && CurrentTaskIs(*night, TaskState::clean);
 }
 
 void Inventory::UseOnBaby(GameObject& careItem) {
   careItem.SetActive(false);
-  BabyBehaviour& baby = *GameControll::instance->BabyObj;
+  // Only called when BabyTakes found the baby.
+  BabyBehaviour& baby = *Night::Current()->Baby();
   if (careItem.name == "feeder")
     baby.Feeder();
   else
@@ -203,7 +167,6 @@ void Inventory::DropingItems() {
   held->transform().SetParent(nullptr);
   SetKinematic(*held, false);
 
-  GameControll* controller = GameControll::instance.Get();
   if (held->GetComponent<BabyBehaviour>())
     DropBaby(*held);
   else if (IsCareItem(*held) && BabyTakes(*held))
@@ -212,13 +175,13 @@ void Inventory::DropingItems() {
     Throw(*held);
 
   SetDropIcon(DropButton, false);
-  if (controller) SetShown(controller->dropBtn, false);
+  if (Night* night = Night::Current()) night->ShowDropButton(false);
   CurrentItem = nullptr;
 }
 
 void Inventory::DropBaby(GameObject& babyObject) {
   BabyBehaviour& baby = *babyObject.GetComponent<BabyBehaviour>();
-  GameControll* controller = GameControll::instance.Get();
+  Night* night = Night::Current();
   auto placeAt = [&](const Ref<Transform>& place) {
     if (Transform* t = place.Get()) babyObject.transform().SetPositionAndRotation(t->position(), t->rotation());
   };
@@ -226,26 +189,20 @@ void Inventory::DropBaby(GameObject& babyObject) {
     if (baby.babyInChair) {
       placeAt(baby.chairTransform);
       baby.babySit = true;
-      if (controller) {
-        Report(*controller, TaskState::sit);
-        DisableCollider(controller->chairMesh);
-      }
+      BabyPlaced(night, TaskState::sit, PutDownPlace::Chair);
     } else if (baby.babyInCrib) {
       placeAt(baby.cribTransform);
       baby.babySleep = true;
-      if (controller) {
-        Report(*controller, TaskState::sleep);
-        DisableCollider(controller->babyCotMesh);
-      }
+      BabyPlaced(night, TaskState::sleep, PutDownPlace::Cot);
     } else if (baby.babyInChangingTable) {
       placeAt(baby.ChangingTableTransform);
       SetShown(nappy, true);
-      if (controller) DisableCollider(controller->changingTableMesh);
+      BabyPlaced(night, TaskState::None, PutDownPlace::ChangingTable);
     }
     SetKinematic(babyObject, true);
   }
   Debug::Log("Baby Sit Properly");
-  if (controller) SetShown(controller->babyNavigation, true);
+  if (night) night->ShowBabyGuide(true);
 }
 
 void Inventory::RemoveItem() {

@@ -13,7 +13,6 @@ class Image;
 namespace game {
 
 class BabyBehaviour;
-class GameControll;
 class Interact;
 class ItemsDatabase;
 
@@ -48,8 +47,7 @@ class Inventory : public platform::Component {
   int GetDatabaseID(int32_t id) const;
 
  private:
-  void GuidedTurn(platform::Ref<platform::Transform>& guide, bool worldRotation);
-  void PickUpBaby(BabyBehaviour& baby, GameControll* controller);
+  void PickUpBaby(BabyBehaviour& baby);
   void DropBaby(platform::GameObject& baby);
   // Whether the baby takes the dropped bottle or nappy: only then is it used up.
   bool BabyTakes(const platform::GameObject& careItem) const;

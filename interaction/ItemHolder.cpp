@@ -1,11 +1,11 @@
 #include "interaction/ItemHolder.h"
 
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "interaction/GuidedTurn.h"
 #include "interaction/Interact.h"
 #include "interaction/Inventory.h"
 #include "interaction/Item.h"
+#include "night/Night.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
@@ -78,13 +78,12 @@ void ItemHolder::Washing() {
 Routine ItemHolder::WashFor3Seconds() {
   co_await WaitSeconds(3);
   SetShown(WaterParticles, false);
-  GameControll* controller = GameControll::instance.Get();
-  if (!controller) {
+  Night* night = Night::Current();
+  if (!night) {
     Debug::LogWarning("no game controller to report the wash to");
     co_return;
   }
-  controller->currentState = TaskState::wash;
-  controller->TaskCheck();
+  night->ReportTask(TaskState::wash);
 }
 
 }  // namespace game

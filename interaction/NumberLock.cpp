@@ -1,6 +1,6 @@
 #include "interaction/NumberLock.h"
 
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 
 namespace game {
 

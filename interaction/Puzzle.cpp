@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 
 namespace game {
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
-#include "interaction/Inventory.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
+#include "night/Night.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Input.h"
@@ -35,7 +34,6 @@ std::mt19937& FootstepRandom() {
 
 void PlayerController::Awake() {
   AS = GetComponent<AudioSource>();
-  inventory = GetComponent<Inventory>();
   characterController = GetComponent<CharacterController>();
   clampX = 0;
   moveSpeed = walkSpeed;
@@ -161,8 +159,7 @@ void PlayerController::Controll() {
 
   CrouchInput(grounded);
   if (Input::GetButtonDown("Drop")) {
-    if (GameControll* controller = gameControll.Get(); controller && controller->inventory)
-      controller->inventory->DropingItems();
+    if (Night* night = gameControll.Get()) night->DropCarried();
   }
 }
 
@@ -200,8 +197,8 @@ float PlayerController::CheckDistance() {
 }
 
 void PlayerController::PlayerLegsBreak() {
-  GameControll* controller = gameControll.Get();
-  if (controller) controller->ScreenBlood(BloodStep::Pulse);
+  Night* night = gameControll.Get();
+  if (night) night->ScreenBlood(BloodStep::Pulse);
   lockedMovement = true;
   crouch = true;
   moveSpeed = crouchSpeed;
@@ -214,7 +211,7 @@ void PlayerController::PlayerLegsBreak() {
     co_await WaitSeconds(wait);
     if (!self) co_return;
     self->lockedMovement = false;
-    if (GameControll* c = self->gameControll.Get()) c->ScreenBlood(BloodStep::Fade);
+    if (Night* night = self->gameControll.Get()) night->ScreenBlood(BloodStep::Fade);
   }(Ref<PlayerController>(this), legsFixTime));
 }
 
@@ -255,9 +252,9 @@ void PlayerController::Hide(int state) {
 }
 
 void PlayerController::CatchPlayer(CatchStep step, const std::string& camHitName) {
-  GameControll* controller = gameControll.Get();
+  Night* controller = gameControll.Get();
   auto dropCarried = [&] {
-    if (controller && controller->inventory) controller->inventory->DropingItems();
+    if (controller) controller->DropCarried();
   };
   auto standUp = [&] {
     crouch = false;

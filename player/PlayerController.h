@@ -18,8 +18,8 @@ class Image;
 
 namespace game {
 
-class GameControll;
 class Inventory;
+class Night;
 
 // The player's side of a catch, in the order the enemy calls it: seized (locked, the carried item
 // dropped, stood up), then struck in the open, or struck in a bed (camHitName), then the blood
@@ -28,8 +28,8 @@ enum class CatchStep { Seized, StruckInTheOpen, StruckInABed, BloodFades };
 
 class PlayerController : public platform::Component {
  public:
-  platform::Ref<GameControll> gameControll;
-  platform::Ref<Inventory> inventory;  // same object; taken at creation
+  platform::Ref<Night> gameControll;
+  platform::Ref<Inventory> inventory;  // same object; the inventory fills it in at creation
   float walkSpeed = 0;
   float crouchSpeed = 0;
   bool locked = false;          // neither looks nor moves

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
 #include "interaction/Door.h"
 #include "interaction/Lock.h"
 #include "interaction/Puzzle.h"

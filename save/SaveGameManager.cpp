@@ -5,16 +5,15 @@
 #include <filesystem>
 #include <optional>
 
-#include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
+#include "night/Night.h"
 #include "platform/core/Application.h"
 #include "platform/core/KeptAside.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "save/AtomicFile.h"
 #include "save/SaveValues.h"
 
@@ -69,7 +68,7 @@ std::string SaveGameManager::DefaultPath() { return Application::persistentDataP
 
 void SaveGameManager::Awake() {
   path_ = DefaultPath();
-  controller_ = GetComponent<GameControll>();
+  controller_ = GetComponent<Night>();
   gameObject().scene().Extension<SaveManagerSlot>().manager = this;
 }
 
@@ -82,7 +81,7 @@ void SaveGameManager::Start() {
 
 void SaveGameManager::Update() {
   Button* button = saveButton.Get();
-  GameControll* controller = controller_.Get();
+  Night* controller = controller_.Get();
   if (button && controller) button->interactable = controller->SaveAllowed();
 }
 
@@ -93,7 +92,7 @@ void SaveGameManager::Register(ObjectSaveID& object) {
 }
 
 void SaveGameManager::Save() {
-  GameControll* controller = controller_.Get();
+  Night* controller = controller_.Get();
   if (!controller) {
     ReportMissing(*this, "GameControll");
     return;
@@ -104,11 +103,11 @@ void SaveGameManager::Save() {
   }
   pugi::xml_document document;
   pugi::xml_node gen = document.append_child("gen");
-  gen.append_attribute("level").set_value(sv::FormatInt(controller->levelNumber).c_str());
+  gen.append_attribute("level").set_value(sv::FormatInt(controller->Level()).c_str());
   for (const Ref<ObjectSaveID>& object : objectsToSave)
     if (const ObjectSaveID* o = object.Get()) o->GetElement(gen);
   AddUnshownObjects(gen);
-  gen.append_child("lifes").text().set(sv::FormatInt(controller->lifeCount).c_str());
+  gen.append_child("lifes").text().set(sv::FormatInt(controller->Lives()).c_str());
 
   std::string error;
   if (!atomicfile::Replace(path_, SaveText(document), error)) {
@@ -209,7 +208,7 @@ std::string SaveGameManager::LoadSceneData(pugi::xml_node gen) {
   if (!save) return problem;
 
   Debug::Log(sv::FormatInt(save->lifes));
-  if (GameControll* controller = controller_.Get()) controller->lifeCount = save->lifes;
+  if (Night* controller = controller_.Get()) controller->SetLives(save->lifes);
   else ReportMissing(*this, "GameControll");
   const size_t registered = objectsToSave.size();
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -258,11 +257,8 @@ void SaveGameManager::RejectFile(const std::string& problem) {
 }
 
 void SaveGameManager::ShowSaveFailed() {
-  GameControll* controller = controller_.Get();
-  if (!controller) return;
-  SetRequiredShown(*controller, controller->infoBar, "infoBar", true);
-  if (Text* text = controller->infoBarTxt.Get()) text->text = kSaveFailedText;
-  else ReportMissing(*controller, "infoBarTxt");
+  Night* controller = controller_.Get();
+  if (controller && !controller->ShowInfo(kSaveFailedText)) ReportMissing(*controller, "infoBar");
 }
 
 // The interaction ray hides the info bar in every frame it points at nothing, so the message is
@@ -273,13 +269,8 @@ Routine SaveGameManager::HoldSaveFailedMessage() {
     ShowSaveFailed();
     co_await NextFrame();
   } while (Time::unscaledTime() < until);
-  GameControll* controller = controller_.Get();
-  if (!controller) co_return;
-  Text* text = controller->infoBarTxt.Get();
-  if (text && text->text == kSaveFailedText) {
-    text->text = "";
-    SetShown(controller->infoBar, false);
-  }
+  Night* controller = controller_.Get();
+  if (controller && controller->InfoText() == kSaveFailedText) controller->HideInfo();
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ class Scene;
 
 namespace game {
 
-class GameControll;
+class Night;
 
 class SaveGameManager : public platform::Component {
  public:
@@ -81,7 +81,7 @@ class SaveGameManager : public platform::Component {
   platform::Routine HoldSaveFailedMessage();
 
   std::string path_;
-  platform::Ref<GameControll> controller_;
+  platform::Ref<Night> controller_;
   SaveIndex index_;  // of the "gen" being restored
   // The file the level was continued from, for objects shown later.
   std::unique_ptr<pugi::xml_document> restored_;

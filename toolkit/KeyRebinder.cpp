@@ -74,7 +74,7 @@ void KeyRebinder::Refresh() {
     Text* label = slots[i].label.Get();
     if (!label) continue;
     std::string key = KeyOf(slots[i]);
-    label->text = int(i) == listening_ ? "Press a key" : key.empty() ? "-" : KeyLabel(key);
+    label->text = int(i) == listening_ ? "New key" : key.empty() ? "-" : KeyLabel(key);
   }
 }
 

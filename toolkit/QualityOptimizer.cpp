@@ -1,6 +1,6 @@
 #include "toolkit/QualityOptimizer.h"
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 

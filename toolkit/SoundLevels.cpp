@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/ToolKit_ToolBox.h"

@@ -7,7 +7,7 @@ namespace game {
 
 using namespace platform;
 
-void StoredChoice::Start() { toolkit::HighlightButtonRow(buttons, PlayerPrefs::GetInt(key)); }
+void StoredChoice::Start() { toolkit::HighlightButtonRow(buttons, PlayerPrefs::GetInt(key, absentValue)); }
 
 void StoredChoice::Choose(int index) {
   PlayerPrefs::SetInt(key, index);

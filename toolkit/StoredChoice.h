@@ -11,6 +11,7 @@ namespace game {
 class StoredChoice : public platform::Component {
  public:
   std::string key;
+  int absentValue = 0;  // what a fresh install reads
   std::vector<platform::Ref<platform::GameObject>> buttons;
 
   void Start() override;

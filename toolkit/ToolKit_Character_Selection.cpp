@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/ButtonRow.h"
-#include "gamecontrol/PrefKeys.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 namespace game {

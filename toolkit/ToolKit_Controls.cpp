@@ -1,8 +1,8 @@
 #include "toolkit/ToolKit_Controls.h"
 
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/ButtonRow.h"
-#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "toolkit/ToolKit_Quality.h"
 
+#include "common/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/ButtonRow.h"
-#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 

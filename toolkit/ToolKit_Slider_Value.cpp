@@ -1,10 +1,10 @@
 #include "toolkit/ToolKit_Slider_Value.h"
 
+#include "common/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SoundLevels.h"
-#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "toolkit/Toolkit_Score.h"
 
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "toolkit/Numbers.h"
-#include "gamecontrol/PrefKeys.h"
 
 namespace game {
 

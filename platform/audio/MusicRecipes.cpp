@@ -91,6 +91,44 @@ Samples WaterLoop() {
   return s;
 }
 
+// Rain on the roof and the windows: soft noise with scattered drops, seamless.
+Samples RainLoop() {
+  Samples s = Noise(NoiseColor::White, 4.0f, 1.0f, 411);
+  HighPass(s, 700.0f);
+  LowPass(s, 5000.0f);
+  Scale(s, 0.35f);
+  Samples body = Noise(NoiseColor::Brown, 4.0f, 1.0f, 412);
+  LowPass(body, 500.0f);
+  MixInto(s, body, 0.0f, 0.5f);
+  for (int i = 0; i < 60; ++i) {
+    Samples drop = Noise(NoiseColor::White, 0.015f, 1.0f, uint32_t(420 + i));
+    HighPass(drop, 2000.0f);
+    ApplyDecay(drop, 0.003f);
+    MixInto(s, drop, 0.065f * float(i) + 0.03f * float(i % 7) / 7.0f, 0.25f);
+  }
+  ApplyLevel(s, [](float t) { return 0.85f + 0.15f * std::sin(6.2831853f * 0.25f * t); });
+  MakeSeamless(s, 0.3f);
+  Normalize(s, 0.35f);
+  return s;
+}
+
+// Thunder: a sharp crack that rolls away into a low rumble over a few seconds.
+Samples Thunder() {
+  Samples s = Noise(NoiseColor::Brown, 3.5f, 1.0f, 431);
+  LowPass(s, 220.0f);
+  ApplyLevel(s, [](float t) {
+    float roll = 0.6f + 0.4f * std::sin(6.2831853f * 1.7f * t) * std::sin(6.2831853f * 0.6f * t);
+    return roll * std::exp(-t / 1.3f);
+  });
+  Samples crack = Noise(NoiseColor::White, 0.3f, 1.0f, 432);
+  LowPass(crack, 1800.0f);
+  ApplyDecay(crack, 0.05f);
+  MixInto(s, crack, 0.0f, 0.5f);
+  ApplyEnvelope(s, {.attack = 0.01f, .decay = 0.0f, .sustain = 1.0f, .release = 0.6f});
+  Normalize(s, 0.9f);
+  return s;
+}
+
 // The start of a night: two low strings a little out of tune with each other.
 Samples StartGame() {
   Samples s = PianoTone(110.0f, 1.5f);

@@ -28,6 +28,8 @@ Samples PianoNote();
 Samples PianoTune();
 Samples BabyCry();
 Samples WaterLoop();
+Samples RainLoop();
+Samples Thunder();
 Samples StartGame();
 Samples Win();
 Samples Lose();

@@ -34,6 +34,7 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
         {"piano_tune", recipes::PianoTune},   {"baby_cry", recipes::BabyCry},
         {"water_loop", recipes::WaterLoop},   {"start_game", recipes::StartGame},
         {"win", recipes::Win},                {"lose", recipes::Lose},
+        {"rain_loop", recipes::RainLoop},     {"thunder", recipes::Thunder},
     });
     return t;
   }();

@@ -36,4 +36,5 @@ const std::vector<std::string>& Names();
 //   piano_note, piano_tune     one note; the few notes the piano plays
 //   baby_cry                   the baby crying (loop)
 //   water_loop                 water running over the bottle (loop)
+//   rain_loop, thunder         rain on the house (loop); a thunderclap rolling away
 //   start_game, win, lose      the start of a night; a level won; a level lost

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -24,10 +25,14 @@ int Sized(int fontSize) { return int(std::lround(float(fontSize) * Scale())); }
 
 void PreferredTextSize::Awake() {
   if (Text* text = GetComponent<Text>()) authored_ = text->fontSize;
+  authoredHeight_ = RectTransform::Of(gameObject()).sizeDelta.y;
 }
 
 void PreferredTextSize::Update() {
-  if (Text* text = GetComponent<Text>()) text->fontSize = TextSize::Sized(authored_);
+  Text* text = GetComponent<Text>();
+  if (!text) return;
+  text->fontSize = TextSize::Sized(authored_);
+  RectTransform::Of(gameObject()).sizeDelta.y = authoredHeight_ * TextSize::Scale();
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // The player's text size, the int preference "TextSize": 0 normal, 1 large, 2 larger. A stored value
-// out of range reads as the nearest size. `PreferredTextSize` keeps a text at its authored size times
-// the player's choice, following a change at once.
+// out of range reads as the nearest size. `PreferredTextSize` keeps a text, and the height of its
+// rectangle (room for the lines it wraps to), at their authored sizes times the player's choice,
+// following a change at once.
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ class PreferredTextSize : public Component {
 
  private:
   int authored_ = 0;
+  float authoredHeight_ = 0;
 };
 
 }  // namespace platform

@@ -53,6 +53,25 @@ UIDrawItem ItemFor(const Graphic& graphic, const Selectable* selectable) {
   return item;
 }
 
+// A ring just outside the focused element, of four thin bars.
+void AddFocusRing(const Selectable& focused, float scale, std::vector<UIDrawItem>& items) {
+  Rect r = RectTransform::Of(focused.gameObject()).ScreenRect();
+  const float gap = 4.0f * scale, width = 3.0f * scale;
+  float x0 = r.x - gap - width, y0 = r.y - gap - width, x1 = r.x + r.width + gap, y1 = r.y + r.height + gap;
+  const Rect bars[] = {{x0, y0, x1 + width - x0, width}, {x0, y1, x1 + width - x0, width},
+                       {x0, y0, width, y1 - y0}, {x1, y0, width, y1 - y0}};
+  for (const Rect& bar : bars) {
+    UIDrawItem item;
+    item.object = &focused.gameObject();
+    item.rect = item.drawRect = bar;
+    item.corners = {Vector2(bar.x, bar.y), Vector2(bar.x + bar.width, bar.y),
+                    Vector2(bar.x + bar.width, bar.y + bar.height), Vector2(bar.x, bar.y + bar.height)};
+    item.uv = {0.0f, 0.0f, 1.0f, 1.0f};
+    item.color = Color::white();
+    items.push_back(item);
+  }
+}
+
 }  // namespace
 
 UILayout UISystem::Snapshot() const {
@@ -65,6 +84,8 @@ UILayout UISystem::Snapshot() const {
       auto tint = tints.find(g);
       layer.items.push_back(ItemFor(*g, tint == tints.end() ? nullptr : tint->second));
     }
+    if (const Selectable* focused = this->focused(); focused && focused->transform().IsChildOf(canvas->transform()))
+      AddFocusRing(*focused, canvas->scaleFactor(), layer.items);
     layout.push_back(std::move(layer));
   }
   return layout;

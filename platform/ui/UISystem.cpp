@@ -139,6 +139,7 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) const {
 void UISystem::EarlyUpdate() {
   AnswerPanelKeys();
   InputState& input = engine_.input();
+  focus_.Update(input, *this, float(engine_.app().screenHeight));
   Vector2 position = input.pointerPosition();
   if (input.GetMouseButtonDown(0)) {
     if (press_.active) EndPress(press_.data.position);

@@ -12,11 +12,13 @@
 //
 // Blocking panels (BlockingPanel) register themselves while shown: the window frees the pointer
 // while any is up, and the topmost one answers Enter and Esc (Esc's "Pause" is kept from the game).
+// A pad moves a focus between the buttons (FocusNavigator), drawn as a ring around the button.
 #include <optional>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UILayout.h"
 
@@ -28,6 +30,7 @@ class Component;
 class Engine;
 class GameObject;
 class Graphic;
+class Selectable;
 
 class UISystem : public EngineSystem {
  public:
@@ -55,6 +58,8 @@ class UISystem : public EngineSystem {
   BlockingPanel* TopBlockingPanel() const;
 
   UILayout Snapshot() const;
+  // The button or slider the pad's focus is on while it shows, or null.
+  Selectable* focused() const { return focus_.focused(); }
 
  private:
   struct Press {
@@ -71,6 +76,7 @@ class UISystem : public EngineSystem {
   std::vector<Ref<Canvas>> canvases_;  // in the order they were shown
   std::vector<Ref<BlockingPanel>> panels_;
   Press press_;
+  FocusNavigator focus_;
 };
 
 // Drawing order of the graphics of one canvas: shown objects, parents before children.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -56,9 +55,13 @@ void InputMapper::Pump(Engine& engine, SDL_Window* window) {
   while (SDL_PollEvent(&event)) Handle(engine, window, event);
   InputState& input = engine.input();
   bool locked = relative_;
-  // Mouse up turns the view up: SDL counts y downwards.
-  input.SetAxis("Mouse X", locked ? mouseDx_ * kMouseAxisPerPixel : 0.0f);
-  input.SetAxis("Mouse Y", locked ? -mouseDy_ * kMouseAxisPerPixel : 0.0f);
+  // The pointer may have been captured or freed: the pad's buttons change their meaning.
+  ApplyControls(engine);
+  // Mouse up turns the view up: SDL counts y downwards. The right stick adds its turn each frame.
+  Vector2 look = locked ? Vector2(pads_.Stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY) * kStickLookAxis)
+                        : Vector2::zero();
+  input.SetAxis("Mouse X", locked ? mouseDx_ * kMouseAxisPerPixel + look.x : 0.0f);
+  input.SetAxis("Mouse Y", locked ? -mouseDy_ * kMouseAxisPerPixel + look.y : 0.0f);
   // A locked mouse pointer rests at the centre; a finger stays where it touches.
   if (locked && finger_ < 0) input.SetPointerPosition({engine.app().screenWidth * 0.5f, engine.app().screenHeight * 0.5f});
 }
@@ -90,7 +93,7 @@ void InputMapper::SyncCursor(Engine& engine, SDL_Window* window) {
   }
 }
 
-void InputMapper::ApplyBindings(Engine& engine) {
+void InputMapper::ApplyControls(Engine& engine) {
   InputState& input = engine.input();
   std::map<std::string, bool> buttons;
   std::map<std::string, float> axes;
@@ -99,9 +102,57 @@ void InputMapper::ApplyBindings(Engine& engine) {
     if (!binding.button.empty()) buttons[binding.button] |= held;
     if (!binding.axis.empty()) axes[binding.axis] += held ? binding.direction : 0.0f;
   }
-  for (const auto& [button, held] : buttons) input.SetButton(button, held);
-  // Opposite keys cancel.
-  for (const auto& [axis, value] : axes) input.SetAxis(axis, std::clamp(value, -1.0f, 1.0f));
+  ApplyPad(buttons, axes);
+  // Only changes are written: an on-screen button holding the same control stays held.
+  for (const auto& [button, held] : buttons) {
+    auto [it, added] = written_.buttons.try_emplace(button, held);
+    if (added || it->second != held) input.SetButton(button, held);
+    it->second = held;
+  }
+  // Opposite keys cancel; a key and the stick together go no faster than either.
+  for (const auto& [axis, sum] : axes) {
+    float value = std::clamp(sum, -1.0f, 1.0f);
+    auto [it, added] = written_.axes.try_emplace(axis, value);
+    if (added || it->second != value) input.SetAxis(axis, value);
+    it->second = value;
+  }
+}
+
+void InputMapper::ApplyPad(std::map<std::string, bool>& buttons, std::map<std::string, float>& axes) const {
+  struct PadButton {
+    SDL_GameControllerButton pad;
+    const char* play;  // in the night, with the pointer captured
+    const char* menu;  // while the interface has the pointer
+  };
+  static constexpr PadButton kButtons[] = {
+      {SDL_CONTROLLER_BUTTON_A, "Interact", "UISubmit"},
+      {SDL_CONTROLLER_BUTTON_B, "Unhide", "UICancel"},
+      {SDL_CONTROLLER_BUTTON_X, "Drop", nullptr},
+      {SDL_CONTROLLER_BUTTON_Y, "Crouch", nullptr},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Crouch", nullptr},
+      {SDL_CONTROLLER_BUTTON_START, "Pause", nullptr},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LeftPage", nullptr},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RightPage", nullptr},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "LeftPage", "UIUp"},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "RightPage", "UIDown"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, nullptr, "UILeft"},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, nullptr, "UIRight"},
+  };
+  // A full-screen ad takes the pad as it takes the keys: only B, which closes it.
+  bool adUp = overlay_ && overlay_->fullscreenOpen();
+  // Both sets are written every time, so what one mode held is let go when the other takes over.
+  for (const PadButton& b : kButtons) {
+    bool held = pads_.Held(b.pad) && !adUp;
+    if (b.play) buttons[b.play] |= relative_ && held;
+    if (b.menu) buttons[b.menu] |= !relative_ && held;
+  }
+  Vector2 stick = adUp ? Vector2::zero() : pads_.Stick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
+  axes["Horizontal"] += relative_ ? stick.x : 0.0f;
+  axes["Vertical"] += relative_ ? stick.y : 0.0f;
+  buttons["UIUp"] |= !relative_ && stick.y > kStickNavigate;
+  buttons["UIDown"] |= !relative_ && stick.y < -kStickNavigate;
+  buttons["UILeft"] |= !relative_ && stick.x < -kStickNavigate;
+  buttons["UIRight"] |= !relative_ && stick.x > kStickNavigate;
 }
 
 void InputMapper::Press(Engine& engine, int button, bool down, Vector2 at, bool moveTo) {
@@ -135,6 +186,14 @@ void InputMapper::Finger(Engine& engine, const SDL_Event& event) {
 void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& event) {
   InputState& input = engine.input();
   int windowHeight = engine.app().screenHeight;
+  // B closes a full-screen ad as Esc does; the ad takes that press.
+  if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_B && overlay_ &&
+      overlay_->TakeKey(true))
+    return;
+  if (pads_.Handle(event)) {
+    ApplyControls(engine);
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT: engine.app().Quit(); break;
     case SDL_WINDOWEVENT:
@@ -143,6 +202,8 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input.ResetDevice();
         heldKeys_.clear();
+        pads_.Release();
+        written_ = {};
       }
       break;
     case SDL_KEYDOWN:
@@ -158,7 +219,7 @@ void InputMapper::Handle(Engine& engine, SDL_Window* window, const SDL_Event& ev
         heldKeys_.insert(name);
       else
         heldKeys_.erase(name);
-      ApplyBindings(engine);
+      ApplyControls(engine);
       break;
     }
     case SDL_FINGERDOWN:

@@ -73,6 +73,7 @@ bool WindowHost::Open(const WindowOptions& options, std::string& error) {
   app.screenHeight = window_.height();
   app.refreshRate = window_.refreshRate();
   OpenSound();
+  input_->StartGamepads();
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The closet behind the dial holds the small key of the padlocks and the sheet music; the hall
 // has a creaking board and the baby's rocker of the third night.
 #include "care/CaptionWhileHeard.h"
+#include "care/CryUntilSeated.h"
 #include "interaction/Item.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
@@ -10,7 +11,6 @@
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "save/ObjectSaveID.h"
-#include "scenes/gameplay/CryUntilSeated.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
@@ -58,7 +58,7 @@ void BuildClosetAndHall(Scene& scene, PlayerRig&, Props& props) {
   crying.minDistance = 1.5f;
   crying.SetEnabled(false);
   crying.gameObject().AddComponent<game::CaptionWhileHeard>().source = crying;
-  rocker.AddComponent<CryUntilSeated>();
+  rocker.AddComponent<game::CryUntilSeated>();
   props.level3BabyPlace = rocker.transform();
   parts::Table(scene, "Rocker", {-7.3f, 0, 1.7f}, {0.5f, 0.42f, 0.5f}, 45);
 

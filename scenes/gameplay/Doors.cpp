@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "interaction/DialCode.h"
+#include "interaction/DialReadout.h"
 #include "interaction/Door.h"
 #include "interaction/InteractCallEvent.h"
 #include "interaction/ItemInfo.h"
@@ -15,8 +17,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
-#include "scenes/gameplay/DialCode.h"
-#include "scenes/gameplay/DialReadout.h"
 #include "scenes/gameplay/HousePlan.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/PlayerRig.h"
@@ -121,7 +121,7 @@ GameObject& Dial(Scene& scene, game::Door& closet) {
   game::NumberLock& lock = root.AddComponent<game::NumberLock>();
   lock.numbers = numbers;
   Ref<game::NumberLock> dial(lock);
-  DialReadout& readout = root.AddComponent<DialReadout>();
+  game::DialReadout& readout = root.AddComponent<game::DialReadout>();
   readout.dial = lock;
   for (int dir : {1, -1}) {
     GameObject& button = scene.CreateObject(dir > 0 ? "DialUp" : "DialDown", root);
@@ -137,7 +137,7 @@ GameObject& Dial(Scene& scene, game::Door& closet) {
     Interactable(button, dir > 0 ? "Dial +" : "Dial -", "");
     (dir > 0 ? readout.up : readout.down) = button.GetComponent<game::ItemInfo>();
   }
-  DialCode& code = root.AddComponent<DialCode>();
+  game::DialCode& code = root.AddComponent<game::DialCode>();
   code.dial = lock;
   code.door = closet;
   code.code = 7;

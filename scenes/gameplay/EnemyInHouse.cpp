@@ -6,6 +6,7 @@
 #include "enemy/EnemyCall.h"
 #include "enemy/EnemyRig.h"
 #include "gamecontrol/GameControll.h"
+#include "gamecontrol/NightMode.h"
 #include "interaction/InteractCallEvent.h"
 #include "interaction/TriggerEvents.h"
 #include "platform/animation/Animator.h"
@@ -101,8 +102,10 @@ void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Pr
   game::Enemy& enemy = game::BuildEnemyRig(scene, *rig.player, patrol);
   enemy.doorsLayer = LayerMask(1u << layers::kDoors);
   enemy.transform().SetParent(&levelRoot.transform());
-  // Slower on the first nights it walks.
-  enemy.walkSpeed = level <= 2 ? 1.7f : 2.1f;
+  // Slower on the first nights it walks; livelier with every night of one long night.
+  bool longNight = game::ChosenNightMode() == game::NightMode::LongNight;
+  game::Wakefulness wakefulness = longNight ? game::LongNightWakefulness(level) : game::Wakefulness{};
+  enemy.walkSpeed = (level <= 2 ? 1.7f : 2.1f) + wakefulness.extraWalkSpeed;
 
   GameObject& model = Models::Enemy(scene, &enemy.transform());
   if (Transform* modelHead = model.transform().Find("Head"); modelHead && enemy.head) {
@@ -116,7 +119,7 @@ void AddEnemy(Scene& scene, GameObject& levelRoot, int level, PlayerRig& rig, Pr
   EnemyWake& wake = enemy.gameObject().AddComponent<EnemyWake>();
   wake.enemy = enemy;
   wake.start = start.transform();
-  wake.delay = level == 1 ? 20.0f : 12.0f;
+  wake.delay = (level == 1 ? 20.0f : 12.0f) * wakefulness.waitFactor;
   controller.onRespawn.Add(Ref<EnemyWake>(wake), &EnemyWake::Sleep);
   TellWhereHidden(enemy, props);
 }

@@ -3,8 +3,13 @@
 #include <memory>
 
 #include "care/BabyBehaviour.h"
+#include "care/BabyMonitor.h"
+#include "care/BookReading.h"
+#include "care/HeldPose.h"
+#include "common/PrefKeys.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
+#include "gamecontrol/NightMode.h"
+#include "gamecontrol/NightSpeech.h"
 #include "interaction/Door.h"
 #include "interaction/Inventory.h"
 #include "interaction/Lock.h"
@@ -28,22 +33,21 @@
 #include "player/PlayerController.h"
 #include "save/ObjectSaveID.h"
 #include "save/SaveGameManager.h"
-#include "scenes/gameplay/BabyMonitor.h"
-#include "scenes/gameplay/BookReading.h"
 #include "scenes/gameplay/Doors.h"
 #include "scenes/gameplay/Dressing.h"
 #include "scenes/gameplay/HouseCells.h"
 #include "scenes/gameplay/EnemyInHouse.h"
 #include "scenes/gameplay/House.h"
 #include "scenes/gameplay/HousePlan.h"
-#include "scenes/gameplay/HeldPose.h"
+#include "scenes/gameplay/HidingPlaces.h"
 #include "scenes/gameplay/Hud.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/Levels.h"
-#include "scenes/gameplay/NightSpeech.h"
+#include "scenes/gameplay/Outside.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
+#include "scenes/prefabs/Look.h"
 #include "toolkit/ToolKitRig.h"
 
 namespace scenes {
@@ -103,11 +107,20 @@ GameObject& Cutscene(GameObject& canvas) {
   return words.gameObject();
 }
 
+// One long night's words between two nights, over the darkened house.
+void NextNightCard(GameObject& canvas, game::GameControll& controller) {
+  GameObject& card = look::Backdrop(canvas, "nextNightPanel", false, 0.85f);
+  Text& words = UI::CreateText(card, "nextNightText", UI::kCenter, {1000, 200}, {0, 40}, "", 40);
+  words.color = Palette::kPastelCream;
+  controller.nextNightPanel = card;
+  controller.nextNightText = words;
+}
+
 void GuidesToTheBaby(GameObject& canvas, game::GameControll& controller, PlayerRig& rig, Props& props) {
   Image& arrow = UI::CreateImage(canvas, "babyNavigation", UI::kTop, {56, 56}, {0, -150},
                                  Sprites::Icon(IconShape::ArrowUp, 64, Palette::kGlow));
   arrow.raycastTarget = false;
-  PointTowards& point = arrow.gameObject().AddComponent<PointTowards>();
+  game::PointTowards& point = arrow.gameObject().AddComponent<game::PointTowards>();
   point.controller = controller;
   point.target = props.baby;
   point.view = rig.camera->transform();
@@ -115,7 +128,7 @@ void GuidesToTheBaby(GameObject& canvas, game::GameControll& controller, PlayerR
   arrow.gameObject().SetActive(false);
   controller.babyNavigation = arrow.gameObject();
 
-  BabyMonitor& monitor = controller.Detector->AddComponent<BabyMonitor>();
+  game::BabyMonitor& monitor = controller.Detector->AddComponent<game::BabyMonitor>();
   monitor.baby = props.baby;
   monitor.view = rig.camera->transform();
   monitor.readout = controller.Detector->GetComponent<Text>();
@@ -161,6 +174,7 @@ void BuildGameplay(Scene& scene) {
   nav.agentHeight = 1.8f;
 
   house::Shell shell = house::BuildShell(scene);
+  BuildOutside(scene, shell);
   HouseDoors doors = BuildDoors(scene, shell);
   house::AddRenderCells(scene, shell);
   PlayerRig rig = BuildPlayerRig(scene, {-6.8f, 0.92f, 0}, 90);
@@ -186,7 +200,7 @@ void BuildGameplay(Scene& scene) {
   Props props;
   props.vanishVolumes = scene.CreateObject("VanishVolumes");  // filled, and given to the fifth night, by the levels
   BuildBaby(scene, props);
-  props.baby->AddComponent<HeldPose>().arms = rig.inventory->handsPos[1];  // the arms: the item table's hand 1
+  props.baby->AddComponent<game::HeldPose>().arms = rig.inventory->handsPos[1];  // the arms: the item table's hand 1
   BuildKitchen(scene, rig, props);
   BuildNursery(scene, rig, props);
   BuildLivingRoom(scene, rig, props);
@@ -214,16 +228,20 @@ void BuildGameplay(Scene& scene) {
   Button& saveButton = *hud.saveButton->GetComponent<Button>();
   saveButton.onClick.Add(Ref<game::SaveGameManager>(save), &game::SaveGameManager::Save);
   save.saveButton = saveButton;
-  if (BookReading* reading = props.book->GetComponent<BookReading>())
+  if (game::BookReading* reading = props.book->GetComponent<game::BookReading>())
     reading->lookArea = scene.Find("HUD/ui/gameControllPanel/LookArea");
   // Under the play interface, so the fades and panels drawn after it cover them.
   controller.cutscene = Cutscene(*controller.ui);
+  NextNightCard(*controller.ui, controller);
   GuidesToTheBaby(*controller.ui, controller, rig, props);
+  PeekViews(scene, *rig.player);
   TaskAudio(controllerObject, *controller.ui, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
-  controllerObject.AddComponent<NightSpeech>().controller = controller;
-  // The first night is for learning; from the second on, something walks the house.
-  for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
+  controllerObject.AddComponent<game::NightSpeech>().controller = controller;
+  // The first night is for learning; from the second on, something walks the house, except in
+  // practice.
+  if (game::ChosenNightMode() != game::NightMode::Practice)
+    for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
   KeepMovablesInHouse(scene);
 }
 

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "ads/InGameAds.h"
-#include "analytics/ToolKit_Firebase_Events.h"
+#include "ads/ToolKit_Firebase_Events.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/loading.h"
 #include "gamecontrol/GameControll.h"
+#include "gamecontrol/TaskTargetMarker.h"
 #include "interaction/Interact.h"
 #include "interaction/Inventory.h"
+#include "interaction/ShortNotice.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
@@ -25,13 +27,14 @@
 #include "platform/ui/TouchLookArea.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VirtualButton.h"
+#include "player/FloatingStick.h"
 #include "player/JoystickControll.h"
+#include "player/KeysHint.h"
 #include "player/LookSensitivity.h"
 #include "player/PlayerController.h"
 #include "scenes/gameplay/PlayerRig.h"
-#include "scenes/gameplay/ShortNotice.h"
-#include "scenes/gameplay/ShownWith.h"
-#include "scenes/gameplay/ShowFor.h"
+#include "toolkit/ShowFor.h"
+#include "toolkit/ShownWith.h"
 
 namespace scenes {
 
@@ -128,7 +131,7 @@ GameObject& HoldButton(GameObject& parent, const std::string& name, const std::s
 void FollowBacking(GameObject& button) {
   Ref<Image> backing(button.GetComponent<Image>());
   for (const char* part : {"Icon", "Label"})
-    if (Transform* t = button.transform().Find(part)) t->gameObject().AddComponent<ShownWith>().source = backing;
+    if (Transform* t = button.transform().Find(part)) t->gameObject().AddComponent<game::ShownWith>().source = backing;
 }
 
 void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controller, PlayerRig& rig) {
@@ -139,6 +142,8 @@ void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controll
   look.rectTransform().sizeDelta = {0, 0};
   look.gameObject().AddComponent<TouchLookArea>();
 
+  // Under the stick: where a floating stick may be brought by the thumb.
+  Image& floatArea = UI::CreateImage(panel, "FloatingStickArea", UI::kBottomLeft, {560, 480}, {}, nullptr, Color::clear());
   Image& border = UI::CreateImage(panel, "Joystick", UI::kBottomLeft, {220, 220}, {70, 70},
                                   Sprites::Ring("hud-ring", 256, 10, {1, 1, 1, 0.45f}));
   border.rectTransform().pivot = {0.5f, 0.5f};
@@ -146,7 +151,8 @@ void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controll
   Image& knob = UI::CreateImage(border.gameObject(), "Knob", UI::kCenter, {96, 96}, {},
                                 Sprites::Circle("hud-knob", 128, {1, 1, 1, 0.6f}));
   knob.raycastTarget = false;
-  border.gameObject().AddComponent<game::JoystickControll>();
+  floatArea.gameObject().AddComponent<game::FloatingStick>().stick =
+      border.gameObject().AddComponent<game::JoystickControll>();
 
   GameObject& interact = HoldButton(panel, "InteractButton", "Interact", {-60, kUpperRow}, IconShape::Hand, "Interact");
   interact.SetActive(false);
@@ -181,8 +187,21 @@ void TouchControls(Scene& scene, GameObject& panel, game::GameControll& controll
   (void)scene;
 }
 
+// The task target's outline, under every prompt.
+void TargetRing(GameObject& ui, game::GameControll& controller) {
+  Image& ring = UI::CreateImage(ui, "TargetRing", UI::kBottomLeft, {96, 96}, {},
+                                Sprites::Ring("hud-target-ring", 256, 14, {1, 1, 1, 0.85f}));
+  ring.rectTransform().pivot = {0.5f, 0.5f};
+  ring.raycastTarget = false;
+  ring.gameObject().SetActive(false);
+  game::TaskTargetMarker& marker = ui.AddComponent<game::TaskTargetMarker>();
+  marker.controller = controller;
+  marker.ring = ring;
+}
+
 void Prompts(GameObject& ui, game::GameControll& controller, PlayerRig& rig) {
-  controller.Discription = UI::CreateText(ui, "Discription", UI::kTop, {1000, 80}, {0, -24}, "", 36);
+  // Clear of the replay button at its right; taller with the text size (see PreferredTextSize).
+  controller.Discription = UI::CreateText(ui, "Discription", UI::kTop, {880, 80}, {0, -24}, "", 36);
   controller.Discription->gameObject().AddComponent<PreferredTextSize>();
   Image& nameBar = UI::CreateImage(ui, "InteractBar", UI::kCenter, {360, 52}, {0, -70}, PanelSprite());
   nameBar.raycastTarget = false;
@@ -194,7 +213,7 @@ void Prompts(GameObject& ui, game::GameControll& controller, PlayerRig& rig) {
   info.raycastTarget = false;
   controller.infoBar = info.gameObject();
   controller.infoBarTxt = UI::CreateText(info.gameObject(), "infoBarTxt", UI::kCenter, {680, 60}, {}, "", 26);
-  ShortNotice& passing = info.gameObject().AddComponent<ShortNotice>();
+  game::ShortNotice& passing = info.gameObject().AddComponent<game::ShortNotice>();
   passing.text = controller.infoBarTxt;
   passing.view = rig.camera->transform();
   info.gameObject().SetActive(false);
@@ -215,11 +234,9 @@ void PausePanel(GameObject& canvas, game::GameControll& controller, Hud& hud) {
   controller.sensitivitySlider = UI::CreateSlider(panel, "sensitivitySlider", UI::kTop, {360, 36}, {120, -172},
                                                   game::kMinLookSensitivity, game::kMaxLookSensitivity,
                                                   game::kDefaultLookSensitivity);
-  Text& keys = UI::CreateText(panel, "Keys", UI::kCenter, {680, 130}, {0, -10},
-                              "WASD / arrows walk   Mouse look   E interact   Q drop   C crouch\n"
-                              "Space leave a hiding place   Esc pause   W / S turn the book's pages",
-                              20);
+  Text& keys = UI::CreateText(panel, "Keys", UI::kCenter, {680, 130}, {0, -10}, "", 20);
   keys.color = {0.8f, 0.82f, 0.88f, 1};
+  keys.gameObject().AddComponent<game::KeysHint>().text = keys;
   Ref<game::GameControll> c(controller);
   PanelButton(panel, "ApplyButton", "Apply", {-140, 170}).onClick.Add(c, &game::GameControll::ConfigureApply);
   Button& resume = PanelButton(panel, "ResumeButton", "Resume", {140, 170}, true);
@@ -337,7 +354,7 @@ void Overlays(GameObject& canvas, game::GameControll& controller) {
   clip->SetCurve("", AnimatedProperty::LocalScaleX, AnimationCurve::Smooth({{0, 0.6f}, {0.3f, 1.05f}, {0.5f, 1}}));
   clip->SetCurve("", AnimatedProperty::LocalScaleY, AnimationCurve::Smooth({{0, 0.6f}, {0.3f, 1.05f}, {0.5f, 1}}));
   livesAnimation.AddClip(clip);
-  lives.gameObject().AddComponent<ShowFor>().seconds = 2.8f;
+  lives.gameObject().AddComponent<game::ShowFor>().seconds = 2.8f;
   lives.gameObject().AddComponent<BlockingPanel>();
   Text& count = UI::CreateText(lives.gameObject(), "Count", UI::kCenter, {300, 120}, {0, 10}, "", 96);
   count.color = Palette::kDanger;
@@ -374,6 +391,7 @@ Hud BuildHud(Scene& scene, game::GameControll& controller, PlayerRig& rig) {
   controller.gameControllPanel = controls;
   controller.mobileControllPanel = controls;
   TouchControls(scene, controls, controller, rig);
+  TargetRing(ui, controller);
   Prompts(ui, controller, rig);
   AdCountdown(ui);
 

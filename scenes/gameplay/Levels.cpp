@@ -4,13 +4,13 @@
 
 #include "care/BabyDisappear.h"
 #include "gamecontrol/GameControll.h"
+#include "gamecontrol/NightGuides.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "scenes/gameplay/Layers.h"
-#include "scenes/gameplay/NightGuides.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
 
@@ -157,7 +157,7 @@ LevelRoots BuildLevels(Scene& scene, game::GameControll& controller, Props& prop
   toSink.SetActive(false);
   controller.Task2arrow2 = toSink;
   // Picking the washed bottle up again turns the sitter to the kitchen door, on the way to the baby.
-  NightGuides& guides = result.roots[0]->AddComponent<NightGuides>();
+  game::NightGuides& guides = result.roots[0]->AddComponent<game::NightGuides>();
   guides.controller = controller;
   guides.task2Rot = parts::Spot(scene, "Task2Rot", {-4.0f, 0.92f, 2.2f}, 180).transform();
   VanishTriggers(scene, *result.roots[4], controller, *props.vanishVolumes);

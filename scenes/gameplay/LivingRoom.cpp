@@ -2,6 +2,7 @@
 // the sitter rests in.
 #include "care/BabyDisappear.h"
 #include "care/ChairSit.h"
+#include "care/ChairUse.h"
 #include "interaction/InteractCallEvent.h"
 #include "interaction/ItemHolder.h"
 #include "platform/audio/AudioSource.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Models.h"
 #include "player/PlayerController.h"
-#include "scenes/gameplay/ChairUse.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
@@ -78,9 +78,9 @@ void Armchair(Scene& scene, PlayerRig& rig, Props& props) {
   sit.SitTransform = parts::Spot(scene, "ArmchairSeat", at + Vector3(0, 0.75f, 0.05f), 0).transform();
   sit.StandTransform = parts::Spot(scene, "ArmchairStand", at + Vector3(0, 0.92f, 0.9f), 0).transform();
   sit.IsTasking = true;
-  ChairUse& use = chair.AddComponent<ChairUse>();
+  game::ChairUse& use = chair.AddComponent<game::ChairUse>();
   use.chair = sit;
-  chair.AddComponent<game::InteractCallEvent>().interactEvent.Add(Ref<ChairUse>(use), &ChairUse::Toggle);
+  chair.AddComponent<game::InteractCallEvent>().interactEvent.Add(Ref<game::ChairUse>(use), &game::ChairUse::Toggle);
   parts::Interactable(chair, "Armchair");
   props.targets["Armchair"] = chair.transform();
 }

@@ -4,6 +4,7 @@
 #include "care/CaptionWhileHeard.h"
 #include "care/Book.h"
 #include "care/BookControl.h"
+#include "care/BookReading.h"
 #include "care/PageTurn.h"
 #include "interaction/InteractCallEvent.h"
 #include "interaction/Inventory.h"
@@ -18,10 +19,10 @@
 #include "platform/render/Palette.h"
 #include "platform/render/ParticleSystem.h"
 #include "save/ObjectSaveID.h"
-#include "scenes/gameplay/BookReading.h"
 #include "scenes/gameplay/House.h"
 #include "scenes/gameplay/PlaceVolume.h"
 #include "scenes/gameplay/PlayerRig.h"
+#include "scenes/gameplay/HidingPlaces.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
 
@@ -121,15 +122,15 @@ void Book(Scene& scene, PlayerRig& rig, Props& props) {
   keys.controlWithSwipe = true;
   keys.SetEnabled(false);
 
-  BookReading& reading = book.AddComponent<BookReading>();
+  game::BookReading& reading = book.AddComponent<game::BookReading>();
   reading.control = keys;
   reading.player = rig.player;
   // The button right of the book turns forward, the one left of it back.
   reading.leftPage = PageButton(scene, book, "BookLeftPage", -1, 1);
   reading.rightPage = PageButton(scene, book, "BookRightPage", 1, -1);
-  Ref<BookReading> r(reading);
-  pages.BookClose.Add(r, &BookReading::Close);
-  book.AddComponent<game::InteractCallEvent>().interactEvent.Add(r, &BookReading::Toggle);
+  Ref<game::BookReading> r(reading);
+  pages.BookClose.Add(r, &game::BookReading::Close);
+  book.AddComponent<game::InteractCallEvent>().interactEvent.Add(r, &game::BookReading::Toggle);
   parts::Interactable(book, "Book", "Put down what you carry to read the book.");
   // A rug before the reading table, where the sitter stands to read.
   GameObject& rug = parts::Spot(scene, "ReadingRug", {4.5f, 0, 4.7f});
@@ -149,6 +150,8 @@ void BuildNursery(Scene& scene, PlayerRig& rig, Props& props) {
   GameObject& lamp = parts::Place(Models::TableLamp(scene), "NurseryNightLamp", {4.0f, 0.72f, 5.62f}, 180);
   (void)lamp;
   props.waypoints.push_back(parts::Spot(scene, "WaypointNursery", {4.0f, 0, 3.2f}).transform());
+  // Against the kitchen wall by the door: somewhere to hide while the bedroom is padlocked.
+  HidingChest(scene, props, "ToyChest", "Toy chest", {0.45f, 0, 2.0f}, 90);
 }
 
 void BuildBaby(Scene& scene, Props& props) {

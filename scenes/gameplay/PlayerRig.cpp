@@ -17,8 +17,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Models.h"
 #include "player/PlayerController.h"
-#include "scenes/gameplay/EventRelay.h"
 #include "scenes/gameplay/Layers.h"
+#include "scenes/prefabs/Sitters.h"
+#include "toolkit/EventRelay.h"
 
 namespace scenes {
 
@@ -103,7 +104,7 @@ PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawn
   camera.fieldOfView = 62;
   camera.cullingMask = ~0u;
   eye.AddComponent<AudioListener>();
-  Models::Flashlight(eye);
+  SitterInView(eye, ChosenSitter(), Models::Flashlight(eye));
   Animation& bob = eye.AddComponent<Animation>();
   bob.AddClip(Bob("Idle", 3.0f, 0.006f, 0.0f));
   auto walk = Bob("Walk", 0.9f, 0.035f, 0.02f);
@@ -138,7 +139,7 @@ PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawn
   for (int i = 0; i < 4; ++i) player.footSteps.push_back(Sounds::Get("footstep_light_" + std::to_string(i)));
   player.legBreakSound = Sounds::Get("crack");
   Ref<game::PlayerController> self(player);
-  eye.AddComponent<EventRelay>().Relay("FootStepPlay", [self] {
+  eye.AddComponent<game::EventRelay>().Relay("FootStepPlay", [self] {
     if (self) self->FootStepPlay();
   });
   return {player, inventory, ray, camera, spawn.transform()};

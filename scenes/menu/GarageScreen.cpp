@@ -2,18 +2,20 @@
 // arrows; sitters after the first are bought with coins, which a rewarded video pays.
 #include <string>
 
-#include "ads/MainMenu_Ads.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/SceneRefs.h"
+#include "frontend/ChosenMark.h"
+#include "frontend/MainMenu_Ads.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Palette.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/menu/ChosenMark.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/Look.h"
+#include "scenes/prefabs/Sitters.h"
 #include "toolkit/ToolKit_Character_Selection.h"
 #include "toolkit/ToolKit_Left_Right_Selection.h"
 
@@ -28,15 +30,6 @@ namespace {
 constexpr int kRewardCoins = 100;
 const Vector2 kCardSize{400, 380};
 
-struct Sitter {
-  const char* name;
-  int price;
-  Color shirt;
-};
-const Sitter kSitters[] = {{"Sam", 0, Palette::kPastelBlue},
-                           {"Nora", 100, Palette::kPastelPink},
-                           {"Theo", 250, Palette::kPastelMint},
-                           {"Iris", 500, {0.78f, 0.7f, 0.92f, 1}}};
 
 // A card a shade lighter than the garage, so the sitter stands out; the first one shows first.
 GameObject& SitterCard(GameObject& area, int index) {
@@ -50,7 +43,7 @@ GameObject& SitterCard(GameObject& area, int index) {
 }
 
 // Child 0 of a card: the sitter drawn as a head and shoulders, with the name below.
-void AddPortrait(GameObject& card, const Sitter& sitter, int index) {
+void AddPortrait(GameObject& card, const SitterLook& sitter, int index) {
   const std::string id = std::to_string(index);
   GameObject& portrait = UI::CreateElement(card, "Portrait", UI::kTop, {kCardSize.x, 250}, {0, 0}).gameObject();
   UI::CreateImage(portrait, "Body", UI::kBottom, {170, 96}, {0, 46},
@@ -69,7 +62,7 @@ void AddPortrait(GameObject& card, const Sitter& sitter, int index) {
   inUse.color = look::kAmber;
   inUse.fontStyle = FontStyle::Bold;
   inUse.raycastTarget = false;
-  auto& mark = card.AddComponent<ChosenMark>();
+  auto& mark = card.AddComponent<game::ChosenMark>();
   mark.index = index;
   mark.mark = inUse.gameObject();
 }
@@ -78,7 +71,7 @@ void AddPortrait(GameObject& card, const Sitter& sitter, int index) {
 void AddCardControls(GameObject& card, ToolKit_Character_Selection& garage, int index) {
   Ref<ToolKit_Character_Selection> ref(garage);
   const std::string id = std::to_string(index);
-  Text& price = UI::CreateText(card, "Price", UI::kBottom, {160, 40}, {20, 104}, std::to_string(kSitters[index].price),
+  Text& price = UI::CreateText(card, "Price", UI::kBottom, {160, 40}, {20, 104}, std::to_string(Sitters()[size_t(index)].price),
                                28);
   price.alignment = TextAnchor::MiddleLeft;
   price.raycastTarget = false;
@@ -109,11 +102,11 @@ void AddBrowser(GameObject& card) {
                          .gameObject();
   auto& garage = area.AddComponent<ToolKit_Character_Selection>();
   auto& browser = area.AddComponent<ToolKit_Left_Right_Selection>();
-  for (int i = 0; i < int(std::size(kSitters)); ++i) {
+  for (int i = 0; i < int(Sitters().size()); ++i) {
     GameObject& sitter = SitterCard(area, i);
-    AddPortrait(sitter, kSitters[i], i);
+    AddPortrait(sitter, Sitters()[size_t(i)], i);
     AddCardControls(sitter, garage, i);
-    garage.Characters.push_back({sitter, kSitters[i].price, {}, i != 0});
+    garage.Characters.push_back({sitter, Sitters()[size_t(i)].price, {}, i != 0});
     browser.Left_Right_Selection_Objects.push_back(sitter);
   }
   Ref<ToolKit_Left_Right_Selection> ref(browser);
@@ -128,6 +121,7 @@ void AddBrowser(GameObject& card) {
 
 void AddGarageActions(MenuScene& m, GameObject& card, GameObject& screen) {
   Button& back = look::Secondary(card, "GarageBackButton", UI::kBottomLeft, {180, 64}, {28, 24}, "Back");
+  back.gameObject().AddComponent<CancelButton>();
   look::Clicks(back);
   Ref<game::ToolKit_Main_Menu> nav = m.navRef();
   Ref<GameObject> self(screen);

@@ -2,17 +2,18 @@
 // pays coins for sitters, unlock-all, back, and the loading screen shown until the house loads.
 #include <string>
 
+#include "frontend/DimmedLabel.h"
 #include "frontend/LevelSelection.h"
+#include "frontend/TimedFill.h"
+#include "frontend/VisibilityEvents.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/menu/DimmedLabel.h"
 #include "scenes/menu/MenuParts.h"
-#include "scenes/menu/TimedFill.h"
-#include "scenes/menu/VisibilityEvents.h"
 #include "scenes/prefabs/Look.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
@@ -51,7 +52,7 @@ GameObject& AddLevelButton(GameObject& row, LevelSelection& screen, int index) {
   number.raycastTarget = false;
   Text& title = UI::CreateText(backing.gameObject(), "Name", UI::kBottom, {170, 64}, {0, 14}, kNights[index], 22);
   title.raycastTarget = false;
-  auto& dim = backing.gameObject().AddComponent<DimmedLabel>();
+  auto& dim = backing.gameObject().AddComponent<game::DimmedLabel>();
   dim.lock = lock.gameObject();
   dim.labels = {number, title};
   button.onClick.Add(Ref<LevelSelection>(screen), &LevelSelection::selectLevel, index);
@@ -75,11 +76,11 @@ void AddRewardedCoins(GameObject& card, LevelSelection& screen) {
 GameObject& AddLoadingPanel(MenuScene& m) {
   GameObject& panel = look::Backdrop(m.overlay, "LevelLoadingPanel", false, 0.94f);
   // The lullaby plays on the surviving music object: it must not follow the player into the house.
-  panel.AddComponent<VisibilityEvents>().onShown.Add(Ref<game::ToolKit_SoundManager>(m.kit.soundManager),
+  panel.AddComponent<game::VisibilityEvents>().onShown.Add(Ref<game::ToolKit_SoundManager>(m.kit.soundManager),
                                                       &game::ToolKit_SoundManager::Sound_Manager_Stop_Music);
   look::Title(panel, "LevelLoadingTitle", "The night begins", 290, 48);
   look::Body(panel, "LevelLoadingTip", "Listen for footsteps. Close the doors behind you.", 370, 900, 40, 26);
-  auto& fill = panel.AddComponent<TimedFill>();
+  auto& fill = panel.AddComponent<game::TimedFill>();
   fill.bar = look::Bar(panel, "LevelLoadingBar", {0, -110}, 620);
   fill.seconds = kLoadSeconds;
   return panel;
@@ -102,6 +103,7 @@ GameObject& AddLevelSelection(MenuScene& m) {
                                  "Back");
   look::Clicks(back);
   BackToMenu(m, back, panel);
+  back.gameObject().AddComponent<CancelButton>();
   look::Secondary(card, "UnlockAllButton", UI::kBottomRight, {240, look::kButtonHeight}, {-32, 28}, "Unlock all")
       .onClick.Add(Ref<LevelSelection>(screen), &LevelSelection::UnlockAllLevels);
   screen.loadingPanel = AddLoadingPanel(m);

@@ -1,6 +1,6 @@
 #include "scenes/menu/MainMenuScene.h"
 
-#include "ads/MainMenu_Ads.h"
+#include "frontend/MainMenu_Ads.h"
 #include "frontend/Music.h"
 #include "frontend/SceneTarget.h"
 #include "platform/core/Scene.h"

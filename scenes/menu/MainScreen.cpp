@@ -3,17 +3,20 @@
 #include <string>
 
 #include "ads/GuardedAdCalls.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
+#include "frontend/CoinCounter.h"
+#include "frontend/DimmedLabel.h"
+#include "frontend/VisibilityEvents.h"
+#include "gamecontrol/NightMode.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
-#include "scenes/menu/CoinCounter.h"
-#include "scenes/menu/DimmedLabel.h"
 #include "scenes/menu/MenuParts.h"
-#include "scenes/menu/VisibilityEvents.h"
 #include "scenes/prefabs/Look.h"
 #include "toolkit/ToolKitBuildSettings.h"
 
@@ -38,17 +41,23 @@ struct Column {
   }
 };
 
+// The story's own buttons play the story, whatever the last custom night was.
+void PlaysTheStory(Button& button) {
+  button.onClick.Add([] { PlayerPrefs::SetInt(game::keys::kMode, int(game::NightMode::Story)); });
+}
+
 void AddPlayButtons(MenuScene& m, Column& c, GameObject& screen) {
   Button& resume = look::Secondary(c.card, "ContinueButton", UI::kTop, kWide, c.Next(), "Continue");
   resume.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);
   resume.onClick.Add(m.menuRef(), &MainMenu::StartGame, 1);
   look::Hides(resume, screen);  // the player sees what happens in the room
   m.menu.continueButton = resume;
-  auto& dim = resume.gameObject().AddComponent<DimmedLabel>();
+  auto& dim = resume.gameObject().AddComponent<game::DimmedLabel>();
   dim.button = resume;
   dim.labels.push_back(resume.GetComponentInChildren<Text>(true));
   Button& fresh = look::Primary(c.card, "NewGameButton", UI::kTop, kWide, c.Next(), "New game");
   fresh.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);
+  PlaysTheStory(fresh);
   fresh.onClick.Add(m.menuRef(), &MainMenu::StartGame, 0);
   look::Hides(fresh, screen);
 }
@@ -56,6 +65,7 @@ void AddPlayButtons(MenuScene& m, Column& c, GameObject& screen) {
 void AddScreenButtons(MenuScene& m, Column& c, GameObject& screen, GameObject& levels) {
   Button& choose = look::Secondary(c.card, "LevelsButton", UI::kTop, kWide, c.Next(), "Choose a night");
   choose.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);
+  PlaysTheStory(choose);
   look::Switches(choose, levels, screen);
   Button& custom = look::Secondary(c.card, "CustomNightButton", UI::kTop, kWide, c.Next(), "Custom night");
   custom.onClick.Add(m.menuRef(), &MainMenu::PlayBtnClicksound);
@@ -95,7 +105,7 @@ void AddMainScreen(MenuScene& m, GameObject& levels) {
   m.nav.toolKit_Main_Menu_Main_Menu_Screen = screen;
   look::ScreenEvent(screen, Events::MenuScreen);
   // The medium rectangle belongs to the main screen, never over the screens opened from it.
-  auto& mrec = screen.AddComponent<VisibilityEvents>();
+  auto& mrec = screen.AddComponent<game::VisibilityEvents>();
   mrec.onShown.Add(game::guarded::Applovin_Show_MREC_Ad);
   mrec.onHidden.Add(game::guarded::Applovin_Hide_MREC_Ad);
   GameObject& card = look::Panel(screen, "MenuCard", UI::kLeft, {420, 660}, {48, 0}, true);
@@ -123,7 +133,7 @@ void AddCoinBadge(MenuScene& m) {
   count.alignment = TextAnchor::MiddleRight;
   count.fontStyle = FontStyle::Bold;
   count.raycastTarget = false;
-  badge.AddComponent<CoinCounter>().label = count;
+  badge.AddComponent<game::CoinCounter>().label = count;
 }
 
 }  // namespace scenes::menu

@@ -1,6 +1,7 @@
 #pragma once
 // What the main menu's screen builders share, and the builders themselves (one file each).
 #include <string>
+#include <vector>
 
 #include "frontend/MainMenu.h"
 #include "frontend/ToolKit_Main_Menu.h"
@@ -36,7 +37,19 @@ void AddMainScreen(MenuScene& m, platform::GameObject& levels);
 void BackToMenu(MenuScene& m, platform::Button& button, platform::GameObject& screen);
 // The coin balance, shown over every screen.
 void AddCoinBadge(MenuScene& m);
+// Builds the accessibility screen too, opened by a button of the settings screen.
 void AddSettingsScreen(MenuScene& m);
+void AddAccessibilityScreen(MenuScene& m, platform::Button& opener);
+
+// A label and a row of choices storing the chosen index under `key` (`absentValue` before any).
+struct ChoiceRow {
+  std::string prefix, text;
+  const char* key;
+  std::vector<std::string> names;
+  int absentValue = 0;
+};
+platform::GameObject& AddChoiceRow(platform::GameObject& card, const ChoiceRow& row, platform::Vector2 at, float width,
+                                   float labelWidth);
 // The key bindings; its back button returns to `settings`.
 platform::GameObject& AddControlsScreen(MenuScene& m, platform::GameObject& settings);
 platform::GameObject& AddLevelSelection(MenuScene& m);

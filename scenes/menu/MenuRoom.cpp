@@ -1,12 +1,12 @@
 // The room behind the menu: the nursery corner at night, an empty chair where the doll will
 // sit, a failing lamp and, hidden until the sequence needs it, a sickly green light.
+#include "frontend/LampFlicker.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
-#include "scenes/menu/LampFlicker.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/NurseryCorner.h"
 
@@ -38,7 +38,7 @@ GameObject& AddFailingLamp(Scene& scene) {
   if (!bulb) return lamp;  // a lamp without its light child: it stays as it is, steady
   GameObject& light = bulb->gameObject();
   light.name = "blinklight";
-  auto& flicker = light.AddComponent<LampFlicker>();
+  auto& flicker = light.AddComponent<game::LampFlicker>();
   flicker.bulb = light.GetComponent<Light>();
   if (Transform* shade = lamp.transform().Find("Shade"))
     flicker.shade = shade->gameObject().GetComponent<MeshRenderer>();

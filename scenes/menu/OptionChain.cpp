@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "common/PrefKeys.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/Look.h"
@@ -45,6 +48,7 @@ GameObject& AddChoiceScreen(MenuScene& m, const ChoiceScreen& s) {
     choice.onClick.Add(m.navRef(), s.choose, i);
   }
   Button& back = look::Secondary(card, name + "BackButton", UI::kBottomLeft, {200, 64}, {28, 24}, "Back");
+  back.gameObject().AddComponent<CancelButton>();
   look::Clicks(back);
   back.onClick.Add(m.navRef(), s.back);
   return screen;
@@ -54,8 +58,12 @@ GameObject& AddChoiceScreen(MenuScene& m, const ChoiceScreen& s) {
 void AddOptionChain(MenuScene& m) {
   m.nav.toolKit_Main_Menu_Mode_Menu_Screen =
       AddChoiceScreen(m, {"Mode", "Custom night", "How should the night go?", Events::ModeScreen,
-                          {"Story", "One long night"}, &ToolKit_Main_Menu::ToolKit_Main_Menu_Mode_Btn,
+                          {"Story", "One long night", "Practice"}, &ToolKit_Main_Menu::ToolKit_Main_Menu_Mode_Btn,
                           &ToolKit_Main_Menu::ToolKit_Main_Menu_Mode_Back_Btn});
+  // One long night runs through every night from the first.
+  if (Transform* longNight = m.nav.toolKit_Main_Menu_Mode_Menu_Screen->transform().Find("ModeCard/ModeChoice1"))
+    longNight->gameObject().GetComponent<Button>()->onClick.Add(
+        [] { PlayerPrefs::SetInt(game::keys::kSelectedLevel, 0); });
   m.nav.toolKit_Main_Menu_Weather_Menu_Screen =
       AddChoiceScreen(m, {"Weather", "Outside", "What is the weather doing?", Events::WeatherScreen,
                           {"A clear sky", "Rain", "A thunderstorm"}, &ToolKit_Main_Menu::ToolKit_Main_Menu_Weather_Btn,
@@ -81,6 +89,7 @@ void AddExitScreen(MenuScene& m) {
   const Vector2 size{250, look::kButtonHeight};
   Button& stay = look::Primary(card, "ExitStayButton", UI::kBottom, size, {145, 32}, "Stay");
   look::Clicks(stay);
+  stay.gameObject().AddComponent<CancelButton>();
   stay.onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Exit_Back_Btn);
   look::Secondary(card, "ExitQuitButton", UI::kBottom, size, {-145, 32}, "Quit")
       .onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Exit_Yes_Btn);

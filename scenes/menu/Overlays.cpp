@@ -1,6 +1,6 @@
 // The screens above the menu: the loading screen that takes the player into the house, and the
 // ad hooks' consent and "an ad is coming" panels.
-#include "ads/MainMenu_Ads.h"
+#include "frontend/MainMenu_Ads.h"
 #include "frontend/SceneLoader.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"

@@ -3,10 +3,11 @@
 // right; back, remove-ads and apply along the bottom.
 #include <string>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -14,10 +15,10 @@
 #include "player/LookSensitivity.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/prefabs/Look.h"
+#include "toolkit/StoredChoice.h"
 #include "toolkit/ToolKit_Controls.h"
 #include "toolkit/ToolKit_Quality.h"
 #include "toolkit/ToolKit_Slider_Value.h"
-#include "toolkit/StoredChoice.h"
 
 namespace scenes::menu {
 
@@ -116,30 +117,14 @@ void AddPickers(MenuScene& m, GameObject& card) {
   AddPickerRow(m, card, "Quality", AppServices::qualityNames(), -130,
                &game::ToolKit_Quality::toolKit_Quality_Settings_Menu_Quality);
   Label(card, "ControlsLabel", "Movement", kRight, -210);
-  AddPickerRow(m, card, "Controls", {"Joystick", "Arrows"}, -248,
+  AddPickerRow(m, card, "Controls", {"Fixed stick", "Floating stick"}, -248,
                &game::ToolKit_Controls::ToolKit_Controls_Settings_Menu_Quality);
 }
 
 // A label and a pair of choices on one line, storing the chosen index under `key`.
 void AddStoredChoice(GameObject& card, const std::string& prefix, const std::string& text, const char* key,
                      const std::vector<std::string>& names, float y) {
-  constexpr float kLabelWidth = 190, kGap = 8, kHeight = 44;
-  GameObject& row = UI::CreateElement(card, prefix + "Row", UI::kTop, {kColumn, kHeight}, {kRight, y}).gameObject();
-  Text& label = UI::CreateText(row, prefix + "Label", UI::kLeft, {kLabelWidth, kHeight}, {0, 0}, text, 24);
-  label.alignment = TextAnchor::MiddleLeft;
-  label.color = look::kMuted;
-  label.raycastTarget = false;
-  auto& choice = row.AddComponent<game::StoredChoice>();
-  choice.key = key;
-  const float width = (kColumn - kLabelWidth - kGap * float(names.size())) / float(names.size());
-  for (int i = 0; i < int(names.size()); ++i) {
-    Button& button = look::Choice(row, prefix + std::to_string(i), UI::kLeft, {width, kHeight},
-                                  {kLabelWidth + kGap + float(i) * (width + kGap), 0}, names[size_t(i)]);
-    if (Text* caption = button.GetComponentInChildren<Text>(true)) caption->fontSize = 21;
-    button.onClick.Add(Ref<game::StoredChoice>(choice), &game::StoredChoice::Choose, i);
-    look::Clicks(button);
-    choice.buttons.push_back(button.gameObject());
-  }
+  AddChoiceRow(card, {prefix, text, key, names}, {kRight, y}, kColumn, 190);
 }
 
 void AddControlChoices(GameObject& card) {
@@ -164,6 +149,7 @@ void AddActions(MenuScene& m, GameObject& card) {
                                  "Back");
   look::Clicks(back);
   back.onClick.Add(m.navRef(), &ToolKit_Main_Menu::ToolKit_Main_Menu_Settings_Back_Btn);
+  back.gameObject().AddComponent<CancelButton>();
   Button& apply = look::Primary(card, "ApplyButton", UI::kBottomRight, {260, look::kButtonHeight}, {-32, 28},
                                 "Apply");
   apply.onClick.Add(m.menuRef(), &MainMenu::Configure);
@@ -184,6 +170,9 @@ void AddSettingsScreen(MenuScene& m) {
   AddControlChoices(card);
   AddControlsButton(m, card, screen);
   AddActions(m, card);
+  // Right of the title, across from Controls.
+  AddAccessibilityScreen(m, look::Secondary(card, "AccessibilityButton", UI::kTopRight, {200, 56}, {-50, -20},
+                                            "Accessibility"));
 }
 
 }  // namespace scenes::menu

@@ -4,7 +4,7 @@
 // highlight, and small wiring helpers.
 #include <string>
 
-#include "analytics/ToolKit_Firebase_Events.h"
+#include "ads/ToolKit_Firebase_Events.h"
 #include "frontend/FixtureLook.h"
 
 namespace platform {

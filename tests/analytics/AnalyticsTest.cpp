@@ -4,8 +4,8 @@
 
 #include "ads/AdServices.h"
 #include "ads/Duskling_AdManager.h"
+#include "ads/ToolKit_Firebase_Events.h"
 #include "analytics/Duskling_Analytics.h"
-#include "analytics/ToolKit_Firebase_Events.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/SdkSystem.h"

@@ -1,7 +1,7 @@
 #include <sstream>
 
 #include "app/ScriptRunner.h"
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "interaction/Door.h"
 #include "platform/core/Prefs.h"
 #include "platform/physics/Physics.h"

@@ -63,7 +63,14 @@ TEST_F(BookControlTest, KeysTurnAVerticalBook) {
             }),
             0)
       << "both in one frame: forward, then back";
-  EXPECT_EQ(PagesTurned([] { Input::State().PressButton("LeftPage"); }), 0) << "a vertical book ignores the buttons";
+  EXPECT_EQ(PagesTurned([] { Input::State().PressButton("LeftPage"); }), 1) << "the pad's page buttons";
+  Controls(true, false, true);
+  EXPECT_EQ(PagesTurned([] {
+              Input::State().PressKey("w");
+              Input::State().PressButton("LeftPage");
+            }),
+            1)
+      << "a key and the button it drives turn once";
   // The page keys the player chose instead of the defaults.
   Input::State().bindings().SetKeys("PageBack", {"j"});
   for (auto [key, turned] : {std::pair{"j", 1}, std::pair{"w", 0}}) {

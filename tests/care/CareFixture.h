@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "care/Book.h"
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Prefs.h"
 #include "support/GameplayFixture.h"

@@ -1,4 +1,4 @@
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "support/GameplayFixture.h"
 

@@ -1,5 +1,5 @@
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "platform/core/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "player/LookSensitivity.h"

@@ -1,6 +1,6 @@
 // A win and a catch exclude each other: a win that falls due while a catch runs waits for the
 // respawn, and never comes after a game over.
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "support/GameplayFixture.h"
 

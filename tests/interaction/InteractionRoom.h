@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "gamecontrol/PrefKeys.h"
-#include "gamecontrol/SceneRefs.h"
+#include "common/PrefKeys.h"
+#include "common/SceneRefs.h"
 #include "interaction/Door.h"
 #include "interaction/Interact.h"
 #include "interaction/Item.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Image.h"
 #include "support/GameplayFixture.h"

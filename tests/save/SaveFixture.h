@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "save/ObjectSaveID.h"
 #include "save/SaveGameManager.h"

@@ -1,5 +1,6 @@
-// The settings screen's vertical-look and crouch choices are stored in the preference database,
-// come back when the game starts again on the same data, and reach the night's player.
+// The settings screen's vertical-look and crouch choices and the controls screen's keys are stored
+// in the preference database, come back when the game starts again on the same data, and reach
+// the night's player.
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,9 +8,10 @@
 
 #include "gamecontrol/GameControll.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/ui/Button.h"
 #include "player/PlayerController.h"
-#include "scenes/SceneList.h"
+#include "support/RestartedGame.h"
 
 namespace {
 
@@ -20,19 +22,10 @@ struct Choices {
   bool playerInverted = false, playerHold = false;  // what the night's player reads
 };
 
-class ControlChoicesTest : public ::testing::Test {
+class ControlChoicesTest : public testing_support::RestartedGameTest {
  protected:
-  std::string dir = testing::TempDir() + "controls-" + std::to_string(::getpid());
-  void SetUp() override { std::filesystem::remove_all(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
   std::unique_ptr<Engine> Launch() {
-    EngineOptions options;
-    options.dataDir = dir;
-    options.fileLog = options.consoleLog = false;
-    options.online = false;
-    auto engine = std::make_unique<Engine>(options);
-    scenes::RegisterAll(engine->scenes());
+    auto engine = StartGame();
     OpenSettings(*engine);
     return engine;
   }
@@ -80,6 +73,33 @@ TEST_F(ControlChoicesTest, ChoicesSurviveARestartAndADamagedDatabaseFallsBackToN
     auto engine = Launch();
     Choices fallback = Read(*engine);
     EXPECT_FALSE(fallback.inverted || fallback.hold || fallback.playerInverted || fallback.playerHold);
+  }
+}
+
+// A key rebound on the controls screen is the night's key after a restart; a damaged database
+// gives the default keys back.
+TEST_F(ControlChoicesTest, AReboundKeyIsTheNightsAfterARestart) {
+  auto nightsForwardKeys = [](Engine& engine) {
+    engine.scenes().LoadScene("Gameplay");
+    engine.Frame();
+    return Input::State().bindings().Find("Forward")->keys;
+  };
+  {
+    auto engine = Launch();
+    Click("ControlsButton");
+    engine->Frame();
+    Click("KeyForward0");
+    Input::State().PressKey("i");
+    engine->RunFrames(2);
+  }
+  {
+    auto engine = Launch();
+    EXPECT_EQ(nightsForwardKeys(*engine), (std::vector<std::string>{"i", "up"}));
+  }
+  std::ofstream(dir + "/data/prefs.sqlite3", std::ios::trunc) << "not a database";
+  {
+    auto engine = Launch();
+    EXPECT_EQ(nightsForwardKeys(*engine), (std::vector<std::string>{"w", "up"}));
   }
 }
 

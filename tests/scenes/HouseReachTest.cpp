@@ -2,8 +2,9 @@
 // sitter's own capsule reaches everything the night needs: with the doors shut, the handles,
 // padlocks and dial in the hall; with every door open (its leaf standing in the room), every
 // interactable within the ray's reach and in sight, the put-down places, the baby's places, the
-// hiding places' exits and the enemy's spots. The enemy gets the same checks on the mesh it
-// walks, and walks into the living room through its locked door.
+// hiding places' exits and the enemy's spots. On the nights the bedroom stays padlocked, a
+// hiding place is reached without unlocking anything. The enemy gets the same checks on the mesh
+// it walks, and walks into the living room through its locked door.
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -12,12 +13,12 @@
 
 #include "care/BabyBehaviour.h"
 #include "care/BabyDisappear.h"
-#include "care/ChairSit.h"
 #include "care/BabyPlaceTrigger.h"
+#include "care/ChairSit.h"
+#include "common/PrefKeys.h"
 #include "enemy/Enemy.h"
-#include "interaction/ArrowOn.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
+#include "interaction/ArrowOn.h"
 #include "interaction/Door.h"
 #include "interaction/Interact.h"
 #include "interaction/ItemHolder.h"
@@ -278,6 +279,28 @@ TEST_P(NightReachTest, EverythingTheNightNeedsIsReachedOnFoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryNight, NightReachTest, testing::Range(0, 5));
+
+// On the nights the enemy walks with the bedroom still padlocked, somewhere to hide is reached
+// on foot through the doors that open without a key, a code or a padlock, and left again.
+class OpenHidingPlaceTest : public HouseReachTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OpenHidingPlaceTest, AHidingPlaceIsReachedWithoutUnlockingAnything) {
+  Scene& scene = StartNight(GetParam());
+  game::PlayerController& player = *controller->player;
+  Walk walk(scene, player, *player.GetComponentInChildren<game::Interact>());
+  for (game::Door* door : All<game::Door>(scene))
+    if (!door->locked && door->locksCount == 0 && door->state == 0) door->InteractDoor(0);
+  engine->RunSeconds(1.2);
+  ASSERT_TRUE(walk.Bake());
+  std::vector<std::string> open;
+  for (game::HidePlace* hide : All<game::HidePlace>(scene))
+    if (walk.Reaches(hide->gameObject()) && walk.WalksTo(hide->outPlace->position(), 0.3f) &&
+        walk.WalksTo(hide->enemyPosition->position(), 0.5f))
+      open.push_back(Name(hide->gameObject()));
+  EXPECT_FALSE(open.empty()) << "nowhere to hide on night " << GetParam() + 1 << " without unlocking a door";
+}
+
+INSTANTIATE_TEST_SUITE_P(NightsTwoToFour, OpenHidingPlaceTest, testing::Range(1, 4));
 
 class EnemyReachTest : public HouseReachTest, public testing::WithParamInterface<int> {
  protected:

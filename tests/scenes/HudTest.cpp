@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "care/BabyMonitor.h"
+#include "common/PrefKeys.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
+#include "interaction/ShortNotice.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UISystem.h"
-#include "scenes/gameplay/BabyMonitor.h"
 #include "scenes/gameplay/GameplayScene.h"
-#include "scenes/gameplay/ShortNotice.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -46,7 +46,7 @@ TEST_F(HudTest, TheGuideArrowTurnsTowardsTheCurrentTasksTargetNotTheBaby) {
   ASSERT_TRUE(task && task->glow) << "the first task has a highlighted target";
   GameObject& arrow = *controller.babyNavigation;
   arrow.SetActive(true);
-  const Transform& view = *arrow.GetComponent<scenes::PointTowards>()->view;
+  const Transform& view = *arrow.GetComponent<game::PointTowards>()->view;
   GameObject& baby = Named(scene, "Baby");
 
   struct Case { const char* where; Vector3 side; float arrowDegrees; };
@@ -99,14 +99,14 @@ TEST_F(HudTest, NoTouchButtonLabelSitsOnAnotherButton) {
 
 // A notice with the player's view: it goes after its seconds, or as soon as the view turns away.
 TEST_F(HudTest, APassingNoticeGoesAfterTwoSecondsOrWhenTheAimMoves) {
-  scenes::ShortNotice* notice = nullptr;
+  game::ShortNotice* notice = nullptr;
   Text* words = nullptr;
   GameObject* eye = nullptr;
   LoadScene("Notice", [&](Scene& s) {
     eye = &s.CreateObject("Eye");
     GameObject& canvas = UI::CreateCanvas(s, "Canvas");
     words = &UI::CreateText(canvas, "Notice", UI::kCenter, {600, 60}, {}, "Door is Locked!!", 26);
-    notice = &words->gameObject().AddComponent<scenes::ShortNotice>();
+    notice = &words->gameObject().AddComponent<game::ShortNotice>();
     notice->text = *words;
     notice->view = eye->transform();
   });

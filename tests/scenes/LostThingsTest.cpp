@@ -2,7 +2,7 @@
 // back to where it last lay still, with a log line saying so.
 #include <string>
 
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,6 +1,6 @@
 // The gameplay scene speaks the instructions of the night it is loaded for, and only those.
+#include "common/PrefKeys.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "scenes/gameplay/GameplayScene.h"
 #include "support/EngineFixture.h"

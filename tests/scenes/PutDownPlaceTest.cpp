@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "care/BabyBehaviour.h"
+#include "common/PrefKeys.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
 #include "interaction/Inventory.h"
 #include "interaction/Item.h"
 #include "platform/core/Input.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "care/Book.h"
+#include "common/PrefKeys.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "scenes/gameplay/GameplayScene.h"

@@ -1,6 +1,6 @@
 #include "ToolKitTestScene.h"
+#include "common/PrefKeys.h"
 #include "platform/ui/Text.h"
-#include "gamecontrol/PrefKeys.h"
 #include "toolkit/ToolKit_Character_Selection.h"
 #include "toolkit/ToolKit_Left_Right_Selection.h"
 

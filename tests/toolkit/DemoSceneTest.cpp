@@ -1,12 +1,12 @@
-#include "support/EngineFixture.h"
+#include "common/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
+#include "support/EngineFixture.h"
 #include "toolkit/ToolKitDemoScene.h"
-#include "gamecontrol/PrefKeys.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 using namespace platform;

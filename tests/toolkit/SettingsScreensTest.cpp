@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "ToolKitTestScene.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "toolkit/Numbers.h"
-#include "gamecontrol/PrefKeys.h"
 #include "toolkit/ToolKit_Controls.h"
 #include "toolkit/ToolKit_Optimizer.h"
 #include "toolkit/ToolKit_Quality.h"

@@ -1,8 +1,8 @@
 #include "ToolKitTestScene.h"
+#include "common/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
-#include "gamecontrol/PrefKeys.h"
 #include "toolkit/SoundLevels.h"
 
 using namespace platform;

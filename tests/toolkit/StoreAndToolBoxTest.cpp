@@ -1,7 +1,7 @@
 #include "ToolKitTestScene.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
-#include "gamecontrol/PrefKeys.h"
 
 using namespace platform;
 using namespace game;

@@ -57,7 +57,7 @@ TEST_F(ControlsScreenTest, AKeyReboundWithMouseAndKeyboardWalksTheSitterInTheNig
   EXPECT_EQ(TextOf("KeyForward0"), "W");
 
   Click("KeyForward0");
-  EXPECT_EQ(TextOf("KeyForward0"), "Press a key");
+  EXPECT_EQ(TextOf("KeyForward0"), "New key");
   Type(SDLK_i);
   EXPECT_EQ(TextOf("KeyForward0"), "I");
   EXPECT_EQ(TextOf("ControlsMessage"), "Walk forward is now on I.");
@@ -77,6 +77,9 @@ TEST_F(ControlsScreenTest, AKeyReboundWithMouseAndKeyboardWalksTheSitterInTheNig
   ASSERT_TRUE(game::GameControll::instance);
   EXPECT_LT(std::abs(WalkedWith(SDLK_w)), 0.05f) << "W walks no more";
   EXPECT_GT(WalkedWith(SDLK_i), 0.8f) << "I walks forward";
+  Type(SDLK_ESCAPE);
+  ASSERT_TRUE(Find("HUD/pausePanel").activeInHierarchy());
+  EXPECT_EQ(TextOf("HUD/pausePanel/Keys").substr(0, 13), "I A S D walk ") << "the pause panel lists the new key";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowCommands.h"
-#include "gamecontrol/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"

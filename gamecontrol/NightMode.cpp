@@ -1,0 +1,32 @@
+#include "gamecontrol/NightMode.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/PrefKeys.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+
+namespace game {
+
+using namespace platform;
+
+NightMode ChosenNightMode() {
+  int stored = PlayerPrefs::GetInt(keys::kMode);
+  if (stored >= int(NightMode::Story) && stored <= int(NightMode::Practice)) return NightMode(stored);
+  Debug::LogWarning("Mode " + std::to_string(stored) + " is no mode; playing the story");
+  return NightMode::Story;
+}
+
+Wakefulness LongNightWakefulness(int night) {
+  // The run has already kept the sitter up: from the second night on it stirs sooner each night.
+  constexpr Wakefulness kByNight[] = {{1.0f, 0.0f}, {0.6f, 0.0f}, {0.5f, 0.1f}, {0.4f, 0.2f}, {0.3f, 0.3f}};
+  return kByNight[std::clamp(night, 0, 4)];
+}
+
+std::optional<int> LongNightNext(int night, int nightCount) {
+  if (night < 0 || night + 1 >= nightCount) return std::nullopt;
+  return night + 1;
+}
+
+}  // namespace game
