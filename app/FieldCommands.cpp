@@ -34,6 +34,9 @@ std::string Text(game::HungerState value) { return value == game::HungerState::i
 std::string Text(game::CleanState value) {
   return value == game::CleanState::isbabypampered ? "isbabypampered" : "isbabydirty";
 }
+std::string Text(game::SearchState value) { return std::to_string(int(value)); }
+std::string Text(game::CatchState value) { return std::to_string(int(value)); }
+std::string Text(const std::optional<int>& value) { return value ? std::to_string(*value) : "none"; }
 std::string Text(const platform::Ref<GameObject>& object) { return object.Get() ? object->name : "none"; }
 
 template <class C>

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 
 namespace game {
@@ -31,19 +32,21 @@ void Enemy::CatchingPlayer() {
   // striking goes on.
   Night* night = Night::Current();
   bool mayBegin = !night || night->CatchAllowed();
-  if (!mayBegin && (catchPlayerState == 0 || catchPlayerState == 3)) return;
-  if (catchPlayerState == 0 && seePlayer && p->canBeCatchen &&
-      Vector3::Distance(transform().position(), p->transform().position()) <= catchDistance)
+  if (!mayBegin && (catchPlayerState == CatchState::none || catchPlayerState == CatchState::foundHidden)) return;
+  if (catchPlayerState == CatchState::none && seePlayer && p->canBeCatchen &&
+      Vector3::Distance(transform().position(), p->transform().position()) <= catchDistance) {
+    WriteCatchLine(lead_.empty() ? SeenLine(p->transform().position()) : lead_);
     StartCatch(*p);
+  }
   // A chest found in state 3 turns into state 1 here and goes on next frame.
-  if (catchPlayerState == 1) TurnToStrike(*p);
-  else if (catchPlayerState == 3) AttackHidePlace(*p);
+  if (catchPlayerState == CatchState::turning) TurnToStrike(*p);
+  else if (catchPlayerState == CatchState::foundHidden) AttackHidePlace(*p);
 }
 
 void Enemy::StartCatch(PlayerController& p) {
   if (catchSound) AudioSource::PlayClipAtPoint(catchSound, transform().position());
   p.CatchPlayer(CatchStep::Seized, "");
-  catchPlayerState = 1;
+  catchPlayerState = CatchState::turning;
   if (NavMeshAgent* a = agent.Get()) a->SetEnabled(false);
 }
 
@@ -71,7 +74,7 @@ void Enemy::TurnToStrike(PlayerController& p) {
     anim->SetInteger("HitID", 0);
     anim->SetTrigger("HitPlayer");
   }
-  catchPlayerState = 2;
+  catchPlayerState = CatchState::openStrike;
   p.CatchPlayer(CatchStep::StruckInTheOpen, "");
 }
 
@@ -81,10 +84,12 @@ void Enemy::AttackHidePlace(PlayerController& p) {
   if (!place || p.hidePlace != place) {
     EnableAgent();
     playerHidePlace = nullptr;
-    catchPlayerState = 0;
+    catchPlayerState = CatchState::none;
     return;
   }
-  if (place->hidePlaceType == HidePlaceType::chest) {
+  bool chest = place->hidePlaceType == HidePlaceType::chest;
+  WriteCatchLine(chest ? "It checked the chest" : "It checked the bed");
+  if (chest) {
     StartCatch(p);
     if (Animation* lid = place->hidePlaceAnimation.Get()) lid->Play(place->hidePlaceUnhideAnimationName);
     return;
@@ -100,7 +105,7 @@ void Enemy::AttackHidePlace(PlayerController& p) {
     anim->SetTrigger("HitPlayer");
   }
   p.CatchPlayer(CatchStep::StruckInABed, place->cameraAnimationName);
-  catchPlayerState = 4;
+  catchPlayerState = CatchState::bedStrike;
 }
 
 void Enemy::PlayAnimationSound() {
@@ -112,7 +117,13 @@ void Enemy::RestartEnemyStats() {
   StopAllRoutines();
   if (IKControl* ik = GetComponent<IKControl>()) ik->ikActive = false;
   EnableAgent();
-  catchPlayerState = 0;
+  catchPlayerState = CatchState::none;
+}
+
+void Enemy::WriteCatchLine(const std::string& line) {
+  catchLine_ = line;
+  for (Ref<Text>& text : catchLineTexts)
+    if (Text* t = text.Get()) t->text = line;
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "enemy/DoorNoise.h"
 #include "enemy/Enemy.h"
+#include "enemy/FootstepNoise.h"
 #include "enemy/EnemyRig.h"
 #include "gamecontrol/GameControll.h"
 #include "interaction/Door.h"
@@ -96,6 +98,7 @@ void BuildDoor(Scene& s) {
   animation.AddClip(Swing("CloseB", {{0, -90}, {0.8f, 0}}));
   animation.AddClip(Swing("TryOpen", {{0, 0}, {0.1f, 2}, {0.2f, -2}, {0.3f, 0}}));
   Door& door = hinge.AddComponent<Door>();
+  hinge.AddComponent<DoorNoise>();
   door.animationDoor = animation;
   door.openNameA = "OpenA";
   door.closeNameA = "CloseA";
@@ -281,6 +284,7 @@ void BuildEnemyFixture(Scene& s) {
   Marker(s, "CrossEnd", {-2, 1.0f, 3.4f});
   Transform& spawn = Marker(s, "playerSpawnPoint", {6.8f, 1.0f, -3.2f}, -90);
   PlayerController& player = BuildPlayer(s, spawn);
+  player.gameObject().AddComponent<FootstepNoise>();
   toolkit::AddToolKit(s);
   BuildController(s, player, spawn);
   BuildEnemyRig(s, player, wayPoints).doorsLayer = LayerMask(1u << kDoorLayer);

@@ -1,22 +1,13 @@
 #include "gamecontrol/NightMode.h"
 
 #include <algorithm>
-#include <string>
 
 #include "common/PrefKeys.h"
-#include "platform/core/Log.h"
-#include "platform/core/Prefs.h"
+#include "gamecontrol/StoredChoice.h"
 
 namespace game {
 
-using namespace platform;
-
-NightMode ChosenNightMode() {
-  int stored = PlayerPrefs::GetInt(keys::kMode);
-  if (stored >= int(NightMode::Story) && stored <= int(NightMode::Practice)) return NightMode(stored);
-  Debug::LogWarning("Mode " + std::to_string(stored) + " is no mode; playing the story");
-  return NightMode::Story;
-}
+NightMode ChosenNightMode() { return NightMode(StoredChoice(keys::kMode, int(NightMode::Practice) + 1, "the story")); }
 
 Wakefulness LongNightWakefulness(int night) {
   // The run has already kept the sitter up: from the second night on it stirs sooner each night.

@@ -1,10 +1,8 @@
 #include "gamecontrol/Weather.h"
 
-#include <string>
-
 #include "common/PrefKeys.h"
+#include "gamecontrol/StoredChoice.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
@@ -31,10 +29,7 @@ Color Added(Color a, const Color& b, float amount) {
 Ref<Weather> Weather::instance;
 
 WeatherKind ChosenWeather() {
-  int stored = PlayerPrefs::GetInt(keys::kWeather);
-  if (stored >= int(WeatherKind::Clear) && stored <= int(WeatherKind::Thunderstorm)) return WeatherKind(stored);
-  Debug::LogWarning("Weather " + std::to_string(stored) + " is no weather; the sky stays clear");
-  return WeatherKind::Clear;
+  return WeatherKind(StoredChoice(keys::kWeather, int(WeatherKind::Thunderstorm) + 1, "a clear sky"));
 }
 
 float LightningLevel(double seconds) {

@@ -144,12 +144,12 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) {
 
 void Animator::Play(const std::string& stateName, float normalizedTime) {
   Bind();
-  int state = bound_ ? bound_->FindState(stateName) : -1;
-  if (state < 0) {
+  std::optional<int> state = bound_ ? bound_->FindState(stateName) : std::nullopt;
+  if (!state) {
     Debug::LogWarning("Animator on '" + gameObject().name + "' has no state '" + stateName + "'");
     return;
   }
-  Enter(state, normalizedTime);
+  Enter(*state, normalizedTime);
 }
 
 void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {

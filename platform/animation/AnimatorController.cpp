@@ -31,19 +31,18 @@ int AnimatorController::AddState(std::string stateName, AnimationClipPtr clip, f
 }
 
 void AnimatorController::SetDefaultState(const std::string& stateName) {
-  int index = StateOrLog(stateName);
-  if (index >= 0) defaultState_ = index;
+  if (std::optional<int> index = StateOrLog(stateName)) defaultState_ = *index;
 }
 
-int AnimatorController::FindState(const std::string& stateName) const {
+std::optional<int> AnimatorController::FindState(const std::string& stateName) const {
   for (size_t i = 0; i < states_.size(); ++i)
     if (states_[i].name == stateName) return int(i);
-  return -1;
+  return std::nullopt;
 }
 
-int AnimatorController::StateOrLog(const std::string& stateName) const {
-  int index = FindState(stateName);
-  if (index < 0) Debug::LogError("animator controller '" + name + "' has no state '" + stateName + "'");
+std::optional<int> AnimatorController::StateOrLog(const std::string& stateName) const {
+  std::optional<int> index = FindState(stateName);
+  if (!index) Debug::LogError("animator controller '" + name + "' has no state '" + stateName + "'");
   return index;
 }
 
@@ -55,10 +54,10 @@ const AnimatorControllerParameter* AnimatorController::FindParameter(const std::
 
 AnimatorTransition& AnimatorController::AddTransition(const std::string& from, const std::string& to) {
   AnimatorTransition t;
-  int a = StateOrLog(from), b = StateOrLog(to);
-  if (a >= 0 && b >= 0) {
-    t.from = a;
-    t.to = b;
+  std::optional<int> a = StateOrLog(from), b = StateOrLog(to);
+  if (a && b) {
+    t.from = *a;
+    t.to = *b;
   }
   transitions_.push_back(std::move(t));
   return transitions_.back();
@@ -66,10 +65,9 @@ AnimatorTransition& AnimatorController::AddTransition(const std::string& from, c
 
 AnimatorTransition& AnimatorController::AddAnyStateTransition(const std::string& to) {
   AnimatorTransition t;
-  int b = StateOrLog(to);
-  if (b >= 0) {
+  if (std::optional<int> b = StateOrLog(to)) {
     t.from = AnimatorTransition::kAnyState;
-    t.to = b;
+    t.to = *b;
   }
   transitions_.push_back(std::move(t));
   return transitions_.back();

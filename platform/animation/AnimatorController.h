@@ -12,6 +12,7 @@
 //   enemy->AddAnyStateTransition("Hit").When("HitPlayer", AnimatorConditionMode::True);
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ class AnimatorController {
   AnimatorTransition& AddTransition(const std::string& from, const std::string& to);
   AnimatorTransition& AddAnyStateTransition(const std::string& to);
 
-  int FindState(const std::string& stateName) const;
+  std::optional<int> FindState(const std::string& stateName) const;
   const AnimatorControllerParameter* FindParameter(const std::string& parameterName) const;
   const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
   const std::vector<AnimatorStateDefinition>& states() const { return states_; }
@@ -79,7 +80,7 @@ class AnimatorController {
   int defaultState() const { return defaultState_; }
 
  private:
-  int StateOrLog(const std::string& stateName) const;
+  std::optional<int> StateOrLog(const std::string& stateName) const;
 
   std::vector<AnimatorControllerParameter> parameters_;
   std::vector<AnimatorStateDefinition> states_;

@@ -21,18 +21,17 @@ void SceneManager::Register(std::string name, SceneBuildStep build) {
 }
 
 void SceneManager::Register(std::string name, std::vector<SceneBuildStep> steps) {
-  int existing = IndexOf(name);
-  if (existing >= 0) {
-    definitions_[existing].steps = std::move(steps);
+  if (std::optional<int> existing = IndexOf(name)) {
+    definitions_[*existing].steps = std::move(steps);
     return;
   }
   definitions_.push_back({std::move(name), std::move(steps)});
 }
 
-int SceneManager::IndexOf(const std::string& name) const {
+std::optional<int> SceneManager::IndexOf(const std::string& name) const {
   for (size_t i = 0; i < definitions_.size(); ++i)
     if (definitions_[i].name == name) return int(i);
-  return -1;
+  return std::nullopt;
 }
 
 std::string SceneManager::NameOf(int buildIndex) const {
@@ -40,12 +39,12 @@ std::string SceneManager::NameOf(int buildIndex) const {
 }
 
 void SceneManager::LoadScene(const std::string& name) {
-  int index = IndexOf(name);
-  if (index < 0) {
+  std::optional<int> index = IndexOf(name);
+  if (!index) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
     return;
   }
-  LoadScene(index);
+  LoadScene(*index);
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -60,12 +59,12 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-  int index = IndexOf(name);
-  if (index < 0) {
+  std::optional<int> index = IndexOf(name);
+  if (!index) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
     return nullptr;
   }
-  return StartAsync(index);
+  return StartAsync(*index);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {

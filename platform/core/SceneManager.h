@@ -3,6 +3,7 @@
 // frame that asked for it) or asynchronously (built step by step over frames, with progress).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ class SceneManager {
   void Register(std::string name, SceneBuildStep build);
   void Register(std::string name, std::vector<SceneBuildStep> steps);
   int sceneCountInBuildSettings() const { return int(definitions_.size()); }
-  bool Exists(const std::string& name) const { return IndexOf(name) >= 0; }
-  int IndexOf(const std::string& name) const;
+  bool Exists(const std::string& name) const { return IndexOf(name).has_value(); }
+  std::optional<int> IndexOf(const std::string& name) const;
   std::string NameOf(int buildIndex) const;
 
   // An unknown name or index logs an error naming it and leaves the current scene running.

@@ -8,7 +8,6 @@
 #include "care/HeldPose.h"
 #include "common/PrefKeys.h"
 #include "gamecontrol/GameControll.h"
-#include "gamecontrol/NightMode.h"
 #include "gamecontrol/NightSpeech.h"
 #include "interaction/Door.h"
 #include "interaction/Inventory.h"
@@ -238,10 +237,7 @@ void BuildGameplay(Scene& scene) {
   TaskAudio(controllerObject, *controller.ui, controller);
   LevelRoots levels = BuildLevels(scene, controller, props);
   controllerObject.AddComponent<game::NightSpeech>().controller = controller;
-  // The first night is for learning; from the second on, something walks the house, except in
-  // practice.
-  if (game::ChosenNightMode() != game::NightMode::Practice)
-    for (int level = 1; level < 5; ++level) AddEnemy(scene, *levels.roots[level], level, rig, props, controller);
+  AddEnemies(scene, levels, rig, props, controller);
   KeepMovablesInHouse(scene);
 }
 

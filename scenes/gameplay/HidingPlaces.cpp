@@ -7,7 +7,6 @@
 #include "platform/audio/Sounds.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Models.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIFactory.h"
@@ -16,6 +15,7 @@
 #include "player/PlayerController.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
+#include "scenes/prefabs/Look.h"
 
 namespace scenes {
 
@@ -35,19 +35,39 @@ Vector3 Ahead(const Vector3& at, float yaw, float ahead, float up) {
   return at + Quaternion::Euler(0, yaw, 0) * Vector3(0, 0, ahead) + Vector3(0, up, 0);
 }
 
-game::HidePlace& Hideout(Scene& scene, GameObject& furniture, const std::string& label, game::HidePlaceType type,
-                         const Vector3& enter, float enterYaw, const Vector3& out, const Vector3& enemyAt, float enemyYaw) {
+// Where the sitter and the enemy stand at a hiding place, and how the place covers the sitter.
+struct Hiding {
+  game::HidePlaceType type;
+  std::string label;
+  Vector3 enter;
+  float enterYaw;
+  Vector3 out, enemyAt;
+  float enemyYaw;
+  int32_t enemyAnimationState;
+  std::string cameraAnimationName;
+  game::FloatRange lookYaw, lookPitch;  // what the gap shows, from the enter place's facing
+  std::string hideClip, unhideClip;     // of the cover: the blanket or the lid
+};
+
+void Hideout(Scene& scene, GameObject& furniture, Animation& cover, const Hiding& h, Props& props) {
   game::HidePlace& place = furniture.AddComponent<game::HidePlace>();
-  place.hidePlaceType = type;
+  place.hidePlaceType = h.type;
   // Roots: the hiding place reads its enter rotation and out position as local values.
-  place.enterPlace = parts::Spot(scene, furniture.name + "Enter", enter, enterYaw).transform();
-  place.outPlace = parts::Spot(scene, furniture.name + "Out", out, enterYaw).transform();
-  place.enemyPosition = parts::Spot(scene, furniture.name + "EnemySpot", enemyAt, enemyYaw).transform();
+  place.enterPlace = parts::Spot(scene, furniture.name + "Enter", h.enter, h.enterYaw).transform();
+  place.outPlace = parts::Spot(scene, furniture.name + "Out", h.out, h.enterYaw).transform();
+  place.enemyPosition = parts::Spot(scene, furniture.name + "EnemySpot", h.enemyAt, h.enemyYaw).transform();
+  place.enemyAnimationState = h.enemyAnimationState;
+  place.cameraAnimationName = h.cameraAnimationName;
+  place.clampCameraX = h.lookYaw;
+  place.clampCameraY = h.lookPitch;
+  place.hidePlaceAnimation = cover;
+  place.hidePlaceHideAnimationName = h.hideClip;
+  place.hidePlaceUnhideAnimationName = h.unhideClip;
   place.hideSound = Sounds::Get("door_creak");
   place.unhideSound = Sounds::Get("door_close");
   furniture.AddComponent<game::InteractCallEvent>().interactEvent.Add(Ref<game::HidePlace>(place), &game::HidePlace::Interact);
-  parts::Interactable(furniture, label);
-  return place;
+  parts::Interactable(furniture, h.label);
+  props.hidePlaces.push_back(place);
 }
 
 // A band across the screen from its top (or bottom) edge: solid for most of `height`, then soft.
@@ -59,14 +79,7 @@ void Band(GameObject& frame, const std::string& name, bool fromTop, float height
     float alpha = fromEdge < 0.7f ? 1.0f : 1.0f - (fromEdge - 0.7f) / 0.3f;
     for (int x = 0; x < 2; ++x) sprite->SetPixel(x, y, {color.r, color.g, color.b, color.a * alpha * alpha});
   }
-  Vector2 anchor = fromTop ? UI::kTop : UI::kBottom;
-  GameObject& band = UI::CreateElement(frame, name, anchor, {0, height}).gameObject();
-  RectTransform& rt = RectTransform::Of(band);
-  rt.anchorMin = {0, anchor.y};
-  rt.anchorMax = {1, anchor.y};
-  Image& image = band.AddComponent<Image>();
-  image.sprite = sprite;
-  image.raycastTarget = false;
+  look::EdgeBand(frame, name, fromTop, height, sprite);
 }
 
 GameObject& Gap(GameObject& parent, const std::string& name, float above, float below, Color edge) {
@@ -93,16 +106,10 @@ void HidingBed(Scene& scene, Props& props, const Vector3& at, float yaw) {
   // Lying along its long side, the eye just inside the hem, looking out across the room.
   float side = yaw - 90;
   Vector3 eyeFloor = Ahead(at, side, 0.55f, 0);
-  game::HidePlace& place = Hideout(scene, bed, "Bed", game::HidePlaceType::bed, eyeFloor + Vector3(0, 0.46f, 0), side,
-                                   Ahead(at, yaw + 180, 1.3f, 0.92f), Ahead(at, yaw + 180, 1.25f, 0), yaw);
-  place.enemyAnimationState = 1;
-  place.cameraAnimationName = "BedHit";
-  place.clampCameraX = {-50, 50};
-  place.clampCameraY = {-10, 15};
-  place.hidePlaceAnimation = blanket;
-  place.hidePlaceHideAnimationName = "BlanketHide";
-  place.hidePlaceUnhideAnimationName = "BlanketUnhide";
-  props.hidePlaces.push_back(place);
+  Hideout(scene, bed, blanket,
+          {game::HidePlaceType::bed, "Bed", eyeFloor + Vector3(0, 0.46f, 0), side, Ahead(at, yaw + 180, 1.3f, 0.92f),
+           Ahead(at, yaw + 180, 1.25f, 0), yaw, 1, "BedHit", {-50, 50}, {-10, 15}, "BlanketHide", "BlanketUnhide"},
+          props);
 }
 
 void HidingChest(Scene& scene, Props& props, const std::string& name, const std::string& label, const Vector3& at,
@@ -116,16 +123,10 @@ void HidingChest(Scene& scene, Props& props, const std::string& name, const std:
   lid.AddClip(Move("LidUnhide", "Lid", AnimatedProperty::LocalEulerX, {{0, -12}, {0.4f, -100}, {1.2f, -100}, {1.8f, 0}}));
   // Crouched, the eye 0.6 m up, just behind the front under the crack and beside the lock.
   Vector3 eye = Ahead(at, yaw, 0.14f, 0.4f) + Quaternion::Euler(0, yaw, 0) * Vector3(0.22f, 0, 0);
-  game::HidePlace& place = Hideout(scene, chest, label, game::HidePlaceType::chest, eye, yaw,
-                                   Ahead(at, yaw, 1.1f, 0.92f), Ahead(at, yaw, 1.15f, 0), yaw + 180);
-  place.enemyAnimationState = 0;
-  place.cameraAnimationName = "ChestHit";
-  place.clampCameraX = {-35, 35};
-  place.clampCameraY = {-12, 12};
-  place.hidePlaceAnimation = lid;
-  place.hidePlaceHideAnimationName = "LidHide";
-  place.hidePlaceUnhideAnimationName = "LidUnhide";
-  props.hidePlaces.push_back(place);
+  Hideout(scene, chest, lid,
+          {game::HidePlaceType::chest, label, eye, yaw, Ahead(at, yaw, 1.1f, 0.92f), Ahead(at, yaw, 1.15f, 0),
+           yaw + 180, 0, "ChestHit", {-35, 35}, {-12, 12}, "LidHide", "LidUnhide"},
+          props);
 }
 
 void PeekViews(Scene& scene, game::PlayerController& player) {

@@ -1,13 +1,12 @@
 #include "scenes/gameplay/Outside.h"
 
-#include <string>
+#include <vector>
 
 #include "common/PrefKeys.h"
+#include "gamecontrol/StoredChoice.h"
 #include "gamecontrol/Weather.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sounds.h"
-#include "platform/core/Log.h"
-#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Models.h"
@@ -101,10 +100,7 @@ void AddWeather(Scene& scene, std::vector<Ref<MeshRenderer>> panes) {
 }  // namespace
 
 HouseKind ChosenHouse() {
-  int stored = PlayerPrefs::GetInt(game::keys::kEnviorment);
-  if (stored == int(HouseKind::TownHouse) || stored == int(HouseKind::Farmhouse)) return HouseKind(stored);
-  Debug::LogWarning("Enviorment " + std::to_string(stored) + " is no house; lighting the town house");
-  return HouseKind::TownHouse;
+  return HouseKind(game::StoredChoice(game::keys::kEnviorment, int(HouseKind::Farmhouse) + 1, "the town house"));
 }
 
 void BuildOutside(Scene& scene, const house::Shell& shell) {

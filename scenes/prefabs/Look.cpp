@@ -64,13 +64,18 @@ Image& Shade(GameObject& parent, const std::string& name, bool fromTop, float he
     float e = fromTop ? 1.0f - t : t;
     for (int x = 0; x < 2; ++x) sprite->SetPixel(x, y, {0.01f, 0.012f, 0.02f, alpha * e * e});
   }
+  return EdgeBand(parent, name, fromTop, height, std::move(sprite));
+}
+
+Image& EdgeBand(GameObject& parent, const std::string& name, bool fromTop, float height,
+                std::shared_ptr<Sprite> sprite) {
   Vector2 anchor = fromTop ? UI::kTop : UI::kBottom;
   GameObject& object = UI::CreateElement(parent, name, anchor, {0, height}).gameObject();
   RectTransform& rt = RectTransform::Of(object);
   rt.anchorMin = {0, anchor.y};
   rt.anchorMax = {1, anchor.y};
   Image& image = object.AddComponent<Image>();
-  image.sprite = sprite;
+  image.sprite = std::move(sprite);
   image.raycastTarget = false;
   return image;
 }

@@ -2,6 +2,7 @@
 // The look of the start and menu screens, on top of the front end's panels and buttons: a dim
 // backdrop for modal screens, titles and body text, option buttons whose child 0 is their
 // highlight, and small wiring helpers.
+#include <memory>
 #include <string>
 
 #include "ads/ToolKit_Firebase_Events.h"
@@ -9,6 +10,7 @@
 
 namespace platform {
 class Slider;
+class Sprite;
 class Text;
 }  // namespace platform
 
@@ -39,6 +41,10 @@ platform::Button& Choice(platform::GameObject& parent, const std::string& name, 
 // room without a hard edge.
 platform::Image& Shade(platform::GameObject& parent, const std::string& name, bool fromTop, float height,
                        float alpha);
+// A band across the whole width of `parent` from its top (or bottom) edge, `height` tall, drawn
+// with `sprite` stretched over it.
+platform::Image& EdgeBand(platform::GameObject& parent, const std::string& name, bool fromTop, float height,
+                          std::shared_ptr<platform::Sprite> sprite);
 // A slider on a track light enough to see on a panel.
 platform::Slider& PanelSlider(platform::GameObject& parent, const std::string& name, platform::Vector2 anchor,
                               platform::Vector2 size, platform::Vector2 position, float min, float max, float value,

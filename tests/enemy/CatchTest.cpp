@@ -23,20 +23,20 @@ class CatchTest : public EnemyHouse {
   void HideAndSend(game::HidePlace& place) {
     place.Interact();
     enemy->SendHidePlace();
-    ASSERT_TRUE(RunUntil([&] { return enemy->searchState == 2; }, 6)) << "reached the hiding place";
+    ASSERT_TRUE(RunUntil([&] { return enemy->searchState == game::SearchState::atHidePlace; }, 6)) << "reached the hiding place";
   }
 };
 
 TEST_F(CatchTest, AnOpenCatchTurnsBothStrikesWithHitZeroAndEndsInTheDeathSequenceAndARespawn) {
   FaceToFace();
   Frames(2);
-  ASSERT_EQ(enemy->catchPlayerState, 1);
+  ASSERT_EQ(enemy->catchPlayerState, game::CatchState::turning);
   EXPECT_TRUE(player->locked);
   EXPECT_FALSE(Agent().enabled());
   Frames(1);
   EXPECT_FLOAT_EQ(EnemyAnimator().GetFloat("Magnitude"), 0) << "a disabled agent does not walk";
 
-  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == 2; }, 2));
+  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == game::CatchState::openStrike; }, 2));
   EXPECT_LT(CameraOffHead(), 0.01f) << "the camera ends looking exactly at the head";
   Vector3 toPlayer = PlayerPosition() - EnemyPosition();
   EXPECT_LT(Vector3::Angle(enemy->transform().forward(), {toPlayer.x, 0, toPlayer.z}), 0.01f);
@@ -48,10 +48,10 @@ TEST_F(CatchTest, AnOpenCatchTurnsBothStrikesWithHitZeroAndEndsInTheDeathSequenc
   Run(3.4);
   EXPECT_TRUE(LivesShown());
   EXPECT_EQ(LivesText(), "2");
-  EXPECT_EQ(enemy->catchPlayerState, 2);
+  EXPECT_EQ(enemy->catchPlayerState, game::CatchState::openStrike);
   Run(3.1);
   EXPECT_FALSE(player->locked) << "respawned";
-  EXPECT_EQ(enemy->catchPlayerState, 0) << "the respawn restarted the enemy";
+  EXPECT_EQ(enemy->catchPlayerState, game::CatchState::none) << "the respawn restarted the enemy";
   EXPECT_TRUE(Agent().enabled());
 }
 
@@ -71,7 +71,7 @@ TEST_F(CatchTest, NoCatchBeginsOnceTheLastTaskIsDone) {
     controller->TaskCheck();  // the night's only task: its win is 2 s away
     if (!c.hidden) FaceToFace();
     Run(c.hidden ? enemy->wayPointWaitTime + 0.5 : 1.5);
-    EXPECT_TRUE(c.hidden ? enemy->catchPlayerState == 3 : enemy->seePlayer) << "it would catch now";
+    EXPECT_TRUE(c.hidden ? enemy->catchPlayerState == game::CatchState::foundHidden : enemy->seePlayer) << "it would catch now";
     EXPECT_FALSE(player->locked);
     EXPECT_FALSE(LivesShown());
     Run(4);
@@ -88,10 +88,10 @@ TEST_F(CatchTest, APlayerInTheAirIsCaughtOnlyAfterLanding) {
   Frames(3);
   ASSERT_TRUE(enemy->seePlayer);
   ASSERT_FALSE(player->canBeCatchen);
-  EXPECT_EQ(enemy->catchPlayerState, 0);
+  EXPECT_EQ(enemy->catchPlayerState, game::CatchState::none);
   ASSERT_TRUE(RunUntil([&] { return player->canBeCatchen; }, 2));
   Frames(1);
-  EXPECT_EQ(enemy->catchPlayerState, 1);
+  EXPECT_EQ(enemy->catchPlayerState, game::CatchState::turning);
 }
 
 TEST_F(CatchTest, WithoutTurningTheStrikeNeedsTheCameraAlreadyOnTheHead) {
@@ -103,7 +103,7 @@ TEST_F(CatchTest, WithoutTurningTheStrikeNeedsTheCameraAlreadyOnTheHead) {
     PutPlayer(-5.2f, 0.2f, facing ? -90.0f : 90.0f);
     if (facing) Camera().SetRotation(Quaternion::LookRotation(enemy->head->position() - Camera().position()));
     Frames(30);
-    EXPECT_EQ(enemy->catchPlayerState, facing ? 2 : 1);
+    EXPECT_EQ(enemy->catchPlayerState, facing ? game::CatchState::openStrike : game::CatchState::turning);
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(CatchTest, ABedIsStruckWhereItStandsWithItsOwnAnimationAndTheHeadFollowsT
   EXPECT_FALSE(Agent().enabled());
   EXPECT_LT(Quaternion::Angle(enemy->transform().rotation(), bed->enemyPosition->rotation()), 0.01f);
 
-  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == 4; }, enemy->wayPointWaitTime + 0.2));
+  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == game::CatchState::bedStrike; }, enemy->wayPointWaitTime + 0.2));
   EXPECT_LT(Distance(EnemyPosition(), bed->enemyPosition->position()), 1e-4f);
   EXPECT_EQ(EnemyAnimator().GetInteger("HitID"), bed->enemyAnimationState);
   EXPECT_TRUE(player->cameraAnimation->IsPlaying("BedHit"));
@@ -139,23 +139,61 @@ TEST_F(CatchTest, AChestOpensAndGoesThroughTheOpenCatch) {
   PutEnemy({-4, 0, -1}, 90);
   HideAndSend(*chest);
   Vector3 inChest = PlayerPosition();
-  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == 1; }, enemy->wayPointWaitTime + 0.2));
+  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == game::CatchState::turning; }, enemy->wayPointWaitTime + 0.2));
   EXPECT_TRUE(player->locked);
   EXPECT_TRUE(chest->hidePlaceAnimation->IsPlaying("LidOpen"));
-  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == 2; }, 2));
+  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == game::CatchState::openStrike; }, 2));
   EXPECT_EQ(EnemyAnimator().GetInteger("HitID"), 0);
   EXPECT_LT(Distance(PlayerPosition(), inChest), 1e-4f) << "pulled out where it hid";
   Run(3.6);
   EXPECT_EQ(LivesText(), "2");
 }
 
+// How the lives screen says it found the player: by sight where it saw them, or the hiding place.
+struct CatchLineCase {
+  const char* name;
+  const char* place;  // a hiding place's object, or empty for the open
+  const char* said;
+};
+
+void PrintTo(const CatchLineCase& c, std::ostream* os) { *os << c.name; }
+
+class CatchLineTest : public CatchTest, public testing::WithParamInterface<CatchLineCase> {};
+
+TEST_P(CatchLineTest, TheLineSaysHowItFoundThePlayer) {
+  const CatchLineCase& c = GetParam();
+  Text& line = scene->CreateObject("CatchLine").AddComponent<Text>();
+  enemy->catchLineTexts = {line};
+  enemy->placeName = [](const Vector3& at) { return at.x < 0 ? "the west room" : "the east room"; };
+  if (std::string(c.place) == "Bed") {
+    PutEnemy({2, 0, 2}, 90);
+    HideAndSend(*bed);
+  } else if (std::string(c.place) == "Chest") {
+    PutEnemy({-4, 0, -1}, 90);
+    HideAndSend(*chest);
+  } else {
+    FaceToFace();
+  }
+  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState != game::CatchState::none &&
+                                    enemy->catchPlayerState != game::CatchState::foundHidden; },
+                       enemy->wayPointWaitTime + 0.5));
+  EXPECT_EQ(line.text, c.said);
+  EXPECT_EQ(enemy->CatchLine(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, CatchLineTest,
+                         testing::Values(CatchLineCase{"Open", "", "It saw you in the west room"},
+                                         CatchLineCase{"Bed", "Bed", "It checked the bed"},
+                                         CatchLineCase{"Chest", "Chest", "It checked the chest"}),
+                         [](const testing::TestParamInfo<CatchLineCase>& info) { return std::string(info.param.name); });
+
 TEST_F(CatchTest, AFoundPlayerWhoLeftBeforeTheAttackEndsTheCatchAtOnce) {
   PutEnemy({-4, 0, -1}, 90);
   HideAndSend(*chest);
-  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == 3; }, enemy->wayPointWaitTime + 0.2));
+  ASSERT_TRUE(RunUntil([&] { return enemy->catchPlayerState == game::CatchState::foundHidden; }, enemy->wayPointWaitTime + 0.2));
   chest->ExitHidePlace();
   Frames(1);
-  EXPECT_EQ(enemy->catchPlayerState, 0);
+  EXPECT_EQ(enemy->catchPlayerState, game::CatchState::none);
   EXPECT_TRUE(Agent().enabled());
   EXPECT_FALSE(enemy->playerHidePlace);
   EXPECT_FALSE(player->locked);

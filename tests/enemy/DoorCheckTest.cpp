@@ -62,7 +62,7 @@ TEST_F(DoorCheckTest, APadlockedDoorStaysShutAndTheEnemyWaitsInFrontOfIt) {
 
   // Sent the other way, it turns and goes.
   enemy->CallEnemy({-6, 0, 2});
-  EXPECT_TRUE(RunUntil([&] { return enemy->searchState == 1; }, 5));
+  EXPECT_TRUE(RunUntil([&] { return enemy->searchState == game::SearchState::lookingAround; }, 5));
 }
 
 // Sent to a point behind a padlocked door, it waits at the door a few seconds, then gives the
@@ -73,7 +73,7 @@ TEST_F(DoorCheckTest, ATargetBehindAPadlockedDoorIsGivenUpAfterAFewSeconds) {
   PatrolTo({-6, 0, 2});
   enemy->CallEnemy({4, 0, 0});
   Run(2.5);
-  ASSERT_FALSE(enemy->lastSawPoint.sqrMagnitude() < 1e-10f) << "still heading behind the door";
+  ASSERT_TRUE(enemy->lastSawPoint) << "still heading behind the door";
   EXPECT_LT(EnemyPosition().x, -0.3f);
   EXPECT_TRUE(RunUntil([&] { return Distance(EnemyPosition(), {-6, 0, 2}) < 1.0f; }, 8)) << "patrols on this side";
   EXPECT_EQ(door->state, 0);

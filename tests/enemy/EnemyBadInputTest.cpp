@@ -71,7 +71,7 @@ TEST_F(EnemyBadInputTest, ACallWithoutItsEnemyIsReported) {
   CurrentLog().ClearCapture();
   call.CallEnemy();
   EXPECT_TRUE(LoggedContaining("enemy"));
-  EXPECT_EQ(enemy->lastSawPoint, Vector3::zero());
+  EXPECT_FALSE(enemy->lastSawPoint);
 }
 
 }  // namespace

@@ -13,22 +13,22 @@ TEST_F(HidePlaceCheckTest, LeavingBeforeTheWaitEndsSendsItBackToItsPatrol) {
   PutEnemy(post, 90);
   chest->Interact();
   enemy->SendHidePlace();
-  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == 2; }, 6));
+  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == game::SearchState::atHidePlace; }, 6));
   EXPECT_FALSE(Agent().enabled());
   Run(1);
   chest->ExitHidePlace();
   PutPlayer(13, 0, 0);  // slips out unseen
   Run(enemy->wayPointWaitTime - 1 + 0.1);
-  EXPECT_EQ(enemy->catchPlayerState, 0);
+  EXPECT_EQ(enemy->catchPlayerState, game::CatchState::none);
   EXPECT_TRUE(Agent().enabled());
   EXPECT_FALSE(enemy->playerHidePlace);
-  EXPECT_EQ(enemy->searchState, 0) << "free to search and patrol again";
+  EXPECT_EQ(enemy->searchState, game::SearchState::free) << "free to search and patrol again";
   ASSERT_TRUE(RunUntil([&] { return Distance(EnemyPosition(), post) < 0.6f; }, 4)) << "back on its waypoint";
 
   // Back in and told again: it checks the chest again.
   chest->Interact();
   enemy->SendHidePlace();
-  EXPECT_TRUE(RunUntil([&] { return enemy->searchState == 2; }, 6));
+  EXPECT_TRUE(RunUntil([&] { return enemy->searchState == game::SearchState::atHidePlace; }, 6));
 }
 
 TEST_F(HidePlaceCheckTest, SeeingThePlayerLeaveTheHidingPlaceSetsItWalkingAfterThem) {
@@ -36,7 +36,7 @@ TEST_F(HidePlaceCheckTest, SeeingThePlayerLeaveTheHidingPlaceSetsItWalkingAfterT
   PutEnemy({-4, 0, -1}, 90);
   chest->Interact();
   enemy->SendHidePlace();
-  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == 2; }, 6));
+  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == game::SearchState::atHidePlace; }, 6));
   chest->ExitHidePlace();
   Frames(2);
   ASSERT_TRUE(enemy->seePlayer);

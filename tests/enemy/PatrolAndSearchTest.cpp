@@ -21,9 +21,9 @@ class PatrolAndSearchTest : public EnemyHouse {
 TEST_F(PatrolAndSearchTest, WaypointZeroIsNeverDrawnAndEveryOtherIs) {
   std::set<int> drawn;
   for (int i = 0; i < 200; ++i) {
-    enemy->wpID = -1;
+    enemy->wpID.reset();
     enemy->PatrolWayPoints();
-    drawn.insert(enemy->wpID);
+    drawn.insert(enemy->wpID.value_or(-1));
   }
   EXPECT_EQ(drawn, (std::set<int>{1, 2, 3}));
 }
@@ -34,7 +34,7 @@ TEST_F(PatrolAndSearchTest, AtAWaypointItWaitsPatrolTimeOnceThenPicksTheNext) {
   // The wait ends by clearing the waypoint, which the next frame draws again.
   auto secondsToReset = [&] {
     int frames = 0;
-    while (enemy->wpID != -1 && frames < 600) {
+    while (enemy->wpID && frames < 600) {
       engine->Frame();
       ++frames;
     }
@@ -50,7 +50,7 @@ TEST_F(PatrolAndSearchTest, WithFewerThanTwoWaypointsItStandsAndWarnsOnce) {
   PutEnemy({-4, 0, 0}, 0);
   Frames(1);
   enemy->wayPoints.resize(1);
-  enemy->wpID = -1;
+  enemy->wpID.reset();
   Vector3 start = EnemyPosition();
   CurrentLog().ClearCapture();
   Run(1);
@@ -68,22 +68,22 @@ TEST_F(PatrolAndSearchTest, ACallSendsItToLookAroundThereThenBackToPatrol) {
   call.enemy = enemy;
   call.transform().SetPosition({-2, 0.6f, 2});
   call.CallEnemy();
-  EXPECT_LT(enemy->lastSawPoint.y, 0.3f) << "put on the walking mesh";
-  EXPECT_EQ(enemy->searchState, 0);
+  EXPECT_LT(enemy->lastSawPoint.value_or(Vector3(0, 9, 0)).y, 0.3f) << "put on the walking mesh";
+  EXPECT_EQ(enemy->searchState, game::SearchState::free);
   Run(0.5);
   EXPECT_FLOAT_EQ(Agent().speed, enemy->walkSpeed);
   EXPECT_GT(Agent().velocity().magnitude(), 1.0f);
   EXPECT_FLOAT_EQ(EnemyAnimator().GetFloat("Magnitude"), Agent().velocity().magnitude());
 
-  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == 1; }, 4));
+  ASSERT_TRUE(RunUntil([&] { return enemy->searchState == game::SearchState::lookingAround; }, 4));
   EXPECT_LE(Distance(EnemyPosition(), {-2, 0, 2}), 2.1f);
   EXPECT_TRUE(EnemyAnimator().GetBool("Patrol"));
-  EXPECT_EQ(enemy->lastSawPoint, Vector3::zero());
+  EXPECT_FALSE(enemy->lastSawPoint);
   Vector3 lookingAround = EnemyPosition();
   Run(enemy->patrolTime - 0.1);
   EXPECT_LT(Distance(EnemyPosition(), lookingAround), 0.2f) << "stands while looking around";
   Run(0.2);
-  EXPECT_EQ(enemy->searchState, 0);
+  EXPECT_EQ(enemy->searchState, game::SearchState::free);
   EXPECT_FALSE(EnemyAnimator().GetBool("Patrol"));
   EXPECT_EQ(enemy->wpID, 1) << "patrolling again";
 }
@@ -102,11 +102,11 @@ TEST_F(PatrolAndSearchTest, ACallWhileThePlayerIsSeenChangesNothing) {
   HoldPlayer(false);
   Frames(2);
   ASSERT_TRUE(enemy->seePlayer);
-  enemy->lastSawPoint = Vector3::zero();
-  enemy->searchState = 1;
+  enemy->lastSawPoint.reset();
+  enemy->searchState = game::SearchState::lookingAround;
   enemy->CallEnemy({-3, 0, 3});
-  EXPECT_EQ(enemy->lastSawPoint, Vector3::zero());
-  EXPECT_EQ(enemy->searchState, 1);
+  EXPECT_FALSE(enemy->lastSawPoint);
+  EXPECT_EQ(enemy->searchState, game::SearchState::lookingAround);
 }
 
 }  // namespace

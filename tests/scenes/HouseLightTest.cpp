@@ -43,7 +43,7 @@ TEST_F(HouseLightTest, TheFarmhouseIsDarkerAndAnUnknownHouseIsTheTownHouse) {
   Lighting unknown = LitFor(5);
   EXPECT_FLOAT_EQ(unknown.lamps, town.lamps);
   EXPECT_FLOAT_EQ(unknown.ambient, town.ambient);
-  EXPECT_TRUE(Logged("Enviorment 5 is no house; lighting the town house"));
+  EXPECT_TRUE(Logged("Enviorment 5 is no choice; taking the town house"));
 }
 
 }  // namespace

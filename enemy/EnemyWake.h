@@ -5,14 +5,12 @@
 #include "platform/core/Routine.h"
 
 namespace game {
-class Enemy;
-}
 
-namespace scenes {
+class Enemy;
 
 class EnemyWake : public platform::Component {
  public:
-  platform::Ref<game::Enemy> enemy;
+  platform::Ref<Enemy> enemy;
   platform::Ref<platform::Transform> start;  // where it stands while it waits
   float delay = 10;
 
@@ -27,4 +25,4 @@ class EnemyWake : public platform::Component {
   bool awake_ = false;
 };
 
-}  // namespace scenes
+}  // namespace game

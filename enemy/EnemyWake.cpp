@@ -1,24 +1,24 @@
-#include "scenes/gameplay/EnemyWake.h"
+#include "enemy/EnemyWake.h"
 
 #include "enemy/Enemy.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 
-namespace scenes {
+namespace game {
 
 using namespace platform;
 
 void EnemyWake::Start() { Sleep(); }
 
 void EnemyWake::Sleep() {
-  game::Enemy* e = enemy.Get();
+  Enemy* e = enemy.Get();
   if (!e) return;
   if (Transform* spot = start.Get()) {
     if (NavMeshAgent* agent = e->agent.Get(); agent && agent->enabled()) agent->Warp(spot->position());
     e->transform().SetPositionAndRotation(spot->position(), spot->rotation());
   }
   e->seePlayer = e->chasePlayer = false;
-  e->lastSawPoint = Vector3::zero();
+  e->lastSawPoint.reset();
   e->playerHidePlace = nullptr;
   e->ResetSearchStates();
   e->SetEnabled(false);
@@ -30,7 +30,7 @@ void EnemyWake::Sleep() {
 Routine EnemyWake::WakeLater() {
   co_await WaitSeconds(delay);
   awake_ = true;
-  if (game::Enemy* e = enemy.Get()) e->SetEnabled(true);
+  if (Enemy* e = enemy.Get()) e->SetEnabled(true);
 }
 
-}  // namespace scenes
+}  // namespace game

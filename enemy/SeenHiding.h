@@ -3,19 +3,22 @@
 // hiding place and comes to check it. Out of its sight a hiding place is safe. It is told once it
 // has lost sight of the sitter (the next frame): told while it still "sees", the enemy would drop
 // the place again at once.
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace game {
-class Enemy;
-}
 
-namespace scenes {
+class Enemy;
+class HidePlace;
 
 class SeenHiding : public platform::Component {
  public:
-  platform::Ref<game::Enemy> enemy;
+  platform::Ref<Enemy> enemy;
 
-  // Bound to every hiding place, after the place's own hiding.
+  // Puts one on the enemy's object, bound to every hiding place after the place's own hiding.
+  static SeenHiding& Watch(Enemy& enemy, const std::vector<platform::Ref<HidePlace>>& places);
+
   void PlayerHid();
   void Update() override;
 
@@ -23,4 +26,4 @@ class SeenHiding : public platform::Component {
   bool pending_ = false;
 };
 
-}  // namespace scenes
+}  // namespace game
