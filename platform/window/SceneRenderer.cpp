@@ -277,7 +277,9 @@ void SceneRenderer::Draw(const SceneView& view) {
   BuildDrawList(*view.world, *view.camera, frustum, view.glowSeconds, list_);
   const int slots = std::clamp(view.quality.lampCount(), 1, kMaxLamps);
   PickedLights picked = PickLights(view.world->lights(), *view.camera, frustum, slots);
-  shadowThisFrame_ = DrawShadow(view, picked);
+  // The map drawn after the last frame's picture: drawn first, the rasteriser would have to
+  // finish it before it could start on the picture.
+  shadowThisFrame_ = mapReady_ && view.quality.shadowSize > 0 && picked.flashlight;
 
   const Color& bg = view.camera->backgroundColor;
   glViewport(0, 0, view.width, view.height);
@@ -288,6 +290,7 @@ void SceneRenderer::Draw(const SceneView& view) {
   DrawMeshes(view, picked);
   DrawBillboards(view, list_.blended, false);
   DrawBillboards(view, list_.additive, true);
+  mapReady_ = DrawShadow(view, picked);
   glBindVertexArray(0);
 }
 

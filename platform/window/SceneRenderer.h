@@ -67,6 +67,7 @@ class SceneRenderer {
   ShadowMap shadow_;
   ShadowCasters casters_;
   bool shadowThisFrame_ = false;
+  bool mapReady_ = false;  // the map holds what the last frame's flashlight saw
   GLuint instanceBuffer_ = 0;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardBuffer_ = 0;
   bool reportedError_ = false;

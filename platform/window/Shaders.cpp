@@ -127,8 +127,10 @@ void main() {
   float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + max(d2, 2.25));
 #if SHADOW
   // Beyond the map's far plane nothing is compared: the depth is held at its edge.
-  vec3 mapAt = vShadow.xyz / vShadow.w;
-  flash *= texture(uShadowMap, vec3(mapAt.xy, min(mapAt.z, 1.0)));
+  if (flash > 0.0) {
+    vec3 mapAt = vShadow.xyz / vShadow.w;
+    flash *= texture(uShadowMap, vec3(mapAt.xy, min(mapAt.z, 1.0)));
+  }
 #endif
   vec3 diffuse = uFlashColor * (flash * facing);
   for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);

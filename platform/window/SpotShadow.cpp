@@ -17,6 +17,8 @@ constexpr float kMaxCasterReach = 9.0f;
 // A little wider than the cone, so its soft edge is never cut by the map's border.
 constexpr float kConeMargin = 6.0f;
 constexpr float kNear = 0.1f;
+// Walls and floors: what they would shadow lies behind them, out of the eye's sight.
+constexpr float kMaxCasterRadius = 2.5f;
 
 bool CastsShadow(PrimitiveType type) { return type != PrimitiveType::Plane && type != PrimitiveType::Quad; }
 }  // namespace
@@ -56,6 +58,7 @@ void SelectShadowCasters(const DrawList& list, const SpotShadowView& view, Shado
       const glm::vec4& b = list.solidBounds[i];
       Vector3 centre(b.x, b.y, b.z);
       if (Vector3::Distance(centre, view.origin) - b.w > view.casterReach) continue;
+      if (b.w > kMaxCasterRadius) continue;
       if (view.frustum.Intersects(centre, b.w)) picked.push_back({run.type, run.mirrored, i});
     }
   }

@@ -24,7 +24,8 @@ struct SpotShadowView {
 SpotShadowView SpotShadowOf(const Light& spot);
 
 // What draws into the map, grouped by primitive and winding. Planes and quads are skipped: they
-// are floors, ceilings and decals, which receive shadows but would only cast from behind.
+// are floors, ceilings and decals, which receive shadows but would only cast from behind; so are
+// walls and floors (bounds wider than 2.5 m).
 struct ShadowCasters {
   std::vector<MeshInstance> instances;
   std::vector<MeshRun> runs;
