@@ -1,4 +1,4 @@
-# cmake -DSOURCE_DIR= -DMODULE= -DDIRS=a,b -DREACH=a,b,c [-DSKIP=regex] -DSTAMP= -P CheckIncludes.cmake
+# cmake -DSOURCE_DIR= -DMODULE= -DDIRS=a,b -DREACH=a,b,c -DSTAMP= -P CheckIncludes.cmake
 # Fails when a file under DIRS includes a folder of the tree outside REACH (a back-include or an
 # undeclared use); writes STAMP when every include is in reach.
 cmake_minimum_required(VERSION 3.22)
@@ -8,9 +8,6 @@ file(GLOB top LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(problems)
 foreach(dir IN LISTS dirs)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${dir}/*.cpp ${SOURCE_DIR}/${dir}/*.h)
-  if(SKIP)
-    list(FILTER files EXCLUDE REGEX "${SKIP}")
-  endif()
   foreach(file IN LISTS files)
     file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
     foreach(line IN LISTS lines)

@@ -1,7 +1,6 @@
 # nightsitter_module(NAME "dir;dir..." PUBLIC_LIBS ...)
 # A static library of every .cpp under the given folders. Folders with no sources yet make an
 # interface library, so a module can be declared before its first file lands.
-# Files matching NIGHTSITTER_OUTSIDE_MODULES (a regex) are left to another target.
 # PUBLIC_LIBS is what the module uses: its files may include the folders of those modules (and of
 # what they use in turn), and a file that includes any other folder of the tree fails the build.
 function(nightsitter_module name dirs)
@@ -11,9 +10,6 @@ function(nightsitter_module name dirs)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  if(NIGHTSITTER_OUTSIDE_MODULES)
-    list(FILTER sources EXCLUDE REGEX "${NIGHTSITTER_OUTSIDE_MODULES}")
-  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -63,16 +59,13 @@ function(nightsitter_check_includes name dirs)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     list(APPEND files ${found})
   endforeach()
-  if(NIGHTSITTER_OUTSIDE_MODULES)
-    list(FILTER files EXCLUDE REGEX "${NIGHTSITTER_OUTSIDE_MODULES}")
-  endif()
   get_property(reach GLOBAL PROPERTY NIGHTSITTER_REACH_${name})
   set(stamp ${CMAKE_BINARY_DIR}/include-checks/${name}.stamp)
   string(REPLACE ";" "," dirs_arg "${dirs}")
   string(REPLACE ";" "," reach_arg "${reach}")
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DMODULE=${name} -DDIRS=${dirs_arg}
-            -DREACH=${reach_arg} -DSKIP=${NIGHTSITTER_OUTSIDE_MODULES} -DSTAMP=${stamp}
+            -DREACH=${reach_arg} -DSTAMP=${stamp}
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
     DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
     COMMENT "Checking the includes of ${name}" VERBATIM)
