@@ -26,8 +26,6 @@ Color Added(Color a, const Color& b, float amount) {
 }
 }  // namespace
 
-Ref<Weather> Weather::instance;
-
 WeatherKind ChosenWeather() {
   return WeatherKind(StoredChoice(keys::kWeather, int(WeatherKind::Thunderstorm) + 1, "a clear sky"));
 }
@@ -37,8 +35,6 @@ float LightningLevel(double seconds) {
     if (seconds >= from && seconds < to) return 1.0f;
   return 0.0f;
 }
-
-void Weather::Awake() { instance = this; }
 
 void Weather::Start() {
   reducedFlashing_ = PlayerPrefs::GetInt(keys::kReducedFlashing) == 1;
@@ -82,15 +78,11 @@ void Weather::Update() {
     if (AudioSource* clap = thunder.Get()) clap->Play();
     Captions::Show("[thunder rumbles]");
   }
+  if (coverFootsteps) coverFootsteps(FootstepLoudness());
   float level = strikeAt_ >= 0 && !reducedFlashing_ ? LightningLevel(clock_ - strikeAt_) : 0.0f;
   if (level != flash_) ShowFlash(level);
 }
 
 float Weather::FootstepLoudness() const { return clock_ < maskedUntil_ ? maskedLoudness : 1.0f; }
-
-float Weather::FootstepLoudnessNow() {
-  const Weather* weather = instance.Get();
-  return weather && weather->enabled() && weather->gameObject().activeInHierarchy() ? weather->FootstepLoudness() : 1.0f;
-}
 
 }  // namespace game

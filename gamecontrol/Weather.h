@@ -4,6 +4,7 @@
 // for a moment. Lightning flashes at most three times in any second, and not at all while
 // "ReducedFlashing" is 1; the thunder is heard either way.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -26,12 +27,12 @@ float LightningLevel(double seconds);
 
 class Weather : public platform::Component {
  public:
-  static platform::Ref<Weather> instance;
-
   WeatherKind kind = WeatherKind::Clear;
   platform::Ref<platform::AudioSource> rain;     // the loop on the roof
   platform::Ref<platform::AudioSource> thunder;  // one clap per strike
   std::vector<platform::Ref<platform::MeshRenderer>> windows;  // panes the lightning lights
+  // Told, every frame of a storm, how loud the sitter's footsteps are made (thunder covers them).
+  std::function<void(float)> coverFootsteps;
   platform::Color windowLit{0.75f, 0.82f, 1.0f, 1.0f};
   platform::Color ambientFlash{0.30f, 0.33f, 0.42f, 0.0f};  // added to the house's ambient at a flash's peak
   float firstStrike = 6;     // seconds into the night
@@ -42,14 +43,11 @@ class Weather : public platform::Component {
   float maskedLoudness = 0.3f;
   uint32_t seed = 1117;
 
-  void Awake() override;
   void Start() override;
   void Update() override;
 
   // How loud the sitter's steps are now, 1 unless thunder is rolling.
   float FootstepLoudness() const;
-  // The same for whoever emits a footstep: 1 where there is no weather.
-  static float FootstepLoudnessNow();
   float flash() const { return flash_; }
   int strikes() const { return strikes_; }
 

@@ -1,5 +1,7 @@
 #include "platform/audio/Sounds.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <mutex>
@@ -20,8 +22,8 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
         {"menu_music", recipes::MenuMusic},
     };
     for (int i = 0; i < 4; ++i) {
-      t.emplace_back("footstep_light_" + std::to_string(i), [i] { return recipes::Footstep(false, i); });
-      t.emplace_back("footstep_heavy_" + std::to_string(i), [i] { return recipes::Footstep(true, i); });
+      t.emplace_back(fmt::format("footstep_light_{}", i), [i] { return recipes::Footstep(false, i); });
+      t.emplace_back(fmt::format("footstep_heavy_{}", i), [i] { return recipes::Footstep(true, i); });
     }
     t.insert(t.end(), {
         {"door_creak", recipes::DoorCreak},   {"door_close", recipes::DoorClose},

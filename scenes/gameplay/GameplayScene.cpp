@@ -238,6 +238,7 @@ void BuildGameplay(Scene& scene) {
   LevelRoots levels = BuildLevels(scene, controller, props);
   controllerObject.AddComponent<game::NightSpeech>().controller = controller;
   AddEnemies(scene, levels, rig, props, controller);
+  CoverFootstepsWithThunder(scene, rig.player->gameObject());
   KeepMovablesInHouse(scene);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/PrefKeys.h"
+#include "enemy/FootstepNoise.h"
 #include "gamecontrol/StoredChoice.h"
 #include "gamecontrol/Weather.h"
 #include "platform/audio/AudioSource.h"
@@ -109,6 +110,16 @@ void BuildOutside(Scene& scene, const house::Shell& shell) {
   std::vector<Ref<MeshRenderer>> panes;
   for (const WindowSpot& spot : kWindows) panes.push_back(Window(scene, &shell.root->transform(), spot, light));
   AddWeather(scene, std::move(panes));
+}
+
+void CoverFootstepsWithThunder(Scene& scene, GameObject& sitter) {
+  GameObject* outside = scene.Find("Weather");
+  game::Weather* weather = outside ? outside->GetComponent<game::Weather>() : nullptr;
+  game::FootstepNoise* steps = sitter.GetComponent<game::FootstepNoise>();
+  if (!weather || !steps) return;  // practice: nobody listens
+  weather->coverFootsteps = [noise = Ref<game::FootstepNoise>(*steps)](float loudness) {
+    if (game::FootstepNoise* n = noise.Get()) n->masking = loudness;
+  };
 }
 
 }  // namespace scenes

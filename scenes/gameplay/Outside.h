@@ -15,5 +15,7 @@ enum class HouseKind { TownHouse = 0, Farmhouse = 1 };
 HouseKind ChosenHouse();
 
 void BuildOutside(platform::Scene& scene, const house::Shell& shell);
+// Once the sitter's footsteps are a noise the enemy hears: thunder covers them at their source.
+void CoverFootstepsWithThunder(platform::Scene& scene, platform::GameObject& sitter);
 
 }  // namespace scenes

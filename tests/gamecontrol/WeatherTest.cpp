@@ -35,6 +35,7 @@ class WeatherTest : public testing_support::EngineTest, public testing::WithPara
       weather = &outside.AddComponent<game::Weather>();
       weather->kind = sky.kind;
       weather->windows = {Ref<MeshRenderer>(*pane)};
+      weather->coverFootsteps = [this](float loudness) { footsteps = loudness; };
       rain = &outside.AddComponent<AudioSource>();
       rain->SetClip(Sounds::Get("rain_loop"));
       rain->playOnAwake = false;
@@ -48,6 +49,7 @@ class WeatherTest : public testing_support::EngineTest, public testing::WithPara
   }
 
   game::Weather* weather = nullptr;
+  float footsteps = 1;  // as the weather last told it
   MeshRenderer* pane = nullptr;
   AudioSource *rain = nullptr, *thunder = nullptr;
   Color ambient;
@@ -88,15 +90,17 @@ INSTANTIATE_TEST_SUITE_P(Skies, WeatherTest,
                                          Sky{game::WeatherKind::Thunderstorm, 0, true, true, true},
                                          Sky{game::WeatherKind::Thunderstorm, 1, true, true, false}));
 
-// A clap covers footsteps for a moment after it is heard, and only then.
+// A clap covers the sitter's footsteps for a moment after it is heard, and only then.
 TEST_F(WeatherTest, ThunderMasksFootstepsForAMoment) {
   Build({game::WeatherKind::Thunderstorm, 1, true, true, false});
-  EXPECT_FLOAT_EQ(game::Weather::FootstepLoudnessNow(), 1.0f);
+  engine->Frame();
+  EXPECT_FLOAT_EQ(footsteps, 1.0f);
   for (int frame = 0; frame < 60 * 30 && !thunder->isPlaying(); ++frame) engine->Frame();
   ASSERT_TRUE(thunder->isPlaying());
-  EXPECT_LT(game::Weather::FootstepLoudnessNow(), 0.5f);
+  engine->Frame();
+  EXPECT_LT(footsteps, 0.5f);
   engine->RunSeconds(weather->maskSeconds + 0.1);
-  EXPECT_FLOAT_EQ(game::Weather::FootstepLoudnessNow(), 1.0f);
+  EXPECT_FLOAT_EQ(footsteps, 1.0f);
 }
 
 // The stored choice is read as a kind of sky; a value no choice has is a clear sky.
