@@ -40,9 +40,4 @@ platform::Ref<Duskling_InternetChecker> BuildInternetChecker(platform::Scene& sc
   return gate;
 }
 
-void BuildAdsDemoScene(platform::Scene& scene) {
-  BuildAdServices(scene);
-  BuildInternetChecker(scene);
-}
-
 }  // namespace game

@@ -5,11 +5,6 @@
 //   its ids, and analytics, wired together; it moves itself to the persistent set on waking, so
 //   the start scene builds it once and every later scene reaches it through
 //   Duskling_AdManager::Instance.
-//
-//   BuildAdsDemoScene(scene) is a start scene for headless runs: the services and the
-//   connectivity gate with its no-connection panel ("NoInternetPanel", "RetryButton",
-//   "Loading"). Online it starts ads and analytics within a few seconds; offline it shows the
-//   panel.
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -35,7 +30,5 @@ AdServices BuildAdServices(platform::Scene& scene);
 
 // The gate and its no-connection panel, hidden until the gate finds the device offline.
 platform::Ref<Duskling_InternetChecker> BuildInternetChecker(platform::Scene& scene);
-
-void BuildAdsDemoScene(platform::Scene& scene);
 
 }  // namespace game

@@ -40,6 +40,7 @@ std::string Usage() {
       "Usage: nightsitter [OPTION]...\n"
       "  --headless            run without a window or sound device, 1/60 s per frame\n"
       "  --scene NAME          start in the scene NAME instead of the first scene\n"
+      "  --scenes              list the scenes, in build order, and exit\n"
       "  --seconds S           quit after S seconds of play\n"
       "  --data-dir DIR        keep settings, saves, cache and logs under DIR\n"
       "  --offline, --online   pretend the network is down or up\n"
@@ -77,6 +78,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       line.help = true;
     } else if (flag == "--version") {
       line.version = true;
+    } else if (flag == "--scenes") {
+      line.listScenes = true;
     } else if (flag == "--scene") {
       if (!value(line.scene)) return result;
     } else if (flag == "--seconds") {

@@ -10,6 +10,7 @@ struct CommandLine {
   bool headless = false;
   bool help = false;
   bool version = false;
+  bool listScenes = false;         // --scenes: print the scene names and exit
   std::string scene;                // first scene; empty: build index 0
   std::optional<double> seconds;    // run this long, then quit
   std::string dataDir;

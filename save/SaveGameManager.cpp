@@ -85,7 +85,18 @@ void SaveGameManager::Update() {
   if (button && controller) button->interactable = controller->SaveAllowed();
 }
 
+const ObjectSaveID* SaveGameManager::RegisteredWithId(int32_t id) const {
+  for (const Ref<ObjectSaveID>& registered : objectsToSave)
+    if (const ObjectSaveID* o = registered.Get(); o && o->objectID == id) return o;
+  return nullptr;
+}
+
 void SaveGameManager::Register(ObjectSaveID& object) {
+  // Both stay registered, and a restore gives both the first element with the id; the line
+  // names the scene's mistake.
+  if (const ObjectSaveID* owner = RegisteredWithId(object.objectID))
+    Debug::LogError("save id " + sv::FormatInt(object.objectID) + " of " + object.name() + " is already " +
+                    owner->name() + "'s; a restore gives both the first saved state with that id");
   objectsToSave.emplace_back(&object);
   if (restored_)
     RestoreLateComer(object, restored_->document_element(), int(objectsToSave.size()) - 1, restoredListsUnshown_);

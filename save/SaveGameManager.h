@@ -53,7 +53,8 @@ class SaveGameManager : public platform::Component {
   void Start() override;
   void Update() override;
 
-  // Adds an object shown for the first time; after a restore it is restored as it comes.
+  // Adds an object shown for the first time; after a restore it is restored as it comes. An id
+  // another registered object already has is named in an error line.
   void Register(ObjectSaveID& object);
   // The level index a save file names; none for a file without one (or without a file).
   static std::optional<int32_t> SavedLevel(const std::string& path);
@@ -73,6 +74,7 @@ class SaveGameManager : public platform::Component {
   SaveRules Rules() const { return SaveRules{houseArea}; }
 
  private:
+  const ObjectSaveID* RegisteredWithId(int32_t id) const;
   bool IsForThisLevel(pugi::xml_node gen, std::string& problem) const;
   void AddUnshownObjects(pugi::xml_node gen) const;
   void RestoreLateComer(ObjectSaveID& object, pugi::xml_node gen, int index, bool removeWhenMissing);

@@ -11,6 +11,7 @@
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "save/ObjectSaveID.h"
+#include "scenes/gameplay/SaveIds.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
@@ -43,9 +44,9 @@ GameObject& SmallItem(Scene& scene, const std::string& name, const std::string& 
 
 void BuildClosetAndHall(Scene& scene, PlayerRig&, Props& props) {
   float shelf = parts::Table(scene, "ClosetShelf", {7.55f, 0, 0}, {0.6f, 0.95f, 1.5f});
-  SmallItem(scene, "SmallKey", "Small key", items::kPadlockKey, 104, {7.5f, shelf + 0.01f, -0.4f}, {0.12f, 0.02f, 0.04f},
+  SmallItem(scene, "SmallKey", "Small key", items::kPadlockKey, save_ids::kSmallKey, {7.5f, shelf + 0.01f, -0.4f}, {0.12f, 0.02f, 0.04f},
             {0.75f, 0.75f, 0.8f, 1});
-  GameObject& sheet = SmallItem(scene, "MusicSheet", "Music sheet", items::kMusicSheet, 105,
+  GameObject& sheet = SmallItem(scene, "MusicSheet", "Music sheet", items::kMusicSheet, save_ids::kMusicSheet,
                                 {7.5f, shelf + 0.01f, 0.3f}, {0.22f, 0.01f, 0.3f}, Palette::kPastelCream);
   props.targets["MusicSheet"] = sheet.transform();
 

@@ -42,6 +42,7 @@
 #include "save/ObjectSaveID.h"
 #include "scenes/gameplay/HousePlan.h"
 #include "scenes/gameplay/Levels.h"
+#include "scenes/gameplay/SaveIds.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/PlayerRig.h"
 #include "scenes/gameplay/PropParts.h"
@@ -108,7 +109,7 @@ void CreakingBoard(Scene& scene, GameObject& root, int level) {
     game::EmitNoise({at, game::kLoudness.creakingBoard, game::NoiseCause::creakingBoard, "the board creak", &*source});
   });
   game::ObjectSaveID& id = board.AddComponent<game::ObjectSaveID>();
-  id.objectID = 400 + level;
+  id.objectID = save_ids::CreakingBoard(level);
   id.objectType = game::ObjectType::triggerEvent;
 }
 

@@ -31,6 +31,7 @@
 #include "platform/ui/UIFactory.h"
 #include "player/PlayerController.h"
 #include "save/ObjectSaveID.h"
+#include "scenes/gameplay/SaveIds.h"
 #include "save/SaveGameManager.h"
 #include "scenes/gameplay/Doors.h"
 #include "scenes/gameplay/Dressing.h"
@@ -65,16 +66,16 @@ void Switches(Scene& scene, const house::Shell& shell, Props& props) {
 }
 
 void SaveIds(const HouseDoors& doors) {
-  int id = 201;
+  int door = 0;
   for (const char* name : {"KitchenDoor", "NurseryDoor", "LivingDoor", "BedroomDoor", "ClosetDoor"}) {
     game::ObjectSaveID& save = doors.doors.at(name)->gameObject().AddComponent<game::ObjectSaveID>();
-    save.objectID = id++;
+    save.objectID = save_ids::Door(door++);
     save.objectType = game::ObjectType::door;
   }
-  id = 211;
+  int padlock = 0;
   for (const Ref<game::Lock>& lock : doors.padlocks) {
     game::ObjectSaveID& save = lock->gameObject().AddComponent<game::ObjectSaveID>();
-    save.objectID = id++;
+    save.objectID = save_ids::Padlock(padlock++);
     save.objectType = game::ObjectType::locks;
   }
 }

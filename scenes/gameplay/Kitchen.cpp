@@ -25,6 +25,7 @@
 #include "scenes/gameplay/PropParts.h"
 #include "scenes/gameplay/Props.h"
 #include "save/ObjectSaveID.h"
+#include "scenes/gameplay/SaveIds.h"
 
 namespace scenes {
 
@@ -76,7 +77,7 @@ void Bottle(Scene& scene, Props& props) {
   item.pickupSound = Sounds::Get("pickup");
   parts::Interactable(bottle, "Bottle");
   game::ObjectSaveID& id = bottle.AddComponent<game::ObjectSaveID>();
-  id.objectID = 101;
+  id.objectID = save_ids::kBottle;
   id.objectType = game::ObjectType::item;
   props.targets["Bottle"] = bottle.transform();
 }
@@ -127,7 +128,7 @@ void Puzzle(Scene& scene) {
     block.ID = slot;
     puzzle.blocks.push_back(block);
     game::ObjectSaveID& id = tile.AddComponent<game::ObjectSaveID>();
-    id.objectID = 300 + tileIndex;
+    id.objectID = save_ids::PuzzleTile(tileIndex);
     id.objectType = game::ObjectType::puzzle;
     if (tileIndex == 8) {
       puzzle.emptyPuzzle = block;  // the empty slot: nothing to see or touch
@@ -154,7 +155,7 @@ void Puzzle(Scene& scene) {
   item.pickupSound = Sounds::Get("pickup");
   parts::Interactable(key, "Key");
   game::ObjectSaveID& keyId = key.AddComponent<game::ObjectSaveID>();
-  keyId.objectID = 102;
+  keyId.objectID = save_ids::kLivingRoomKey;
   keyId.objectType = game::ObjectType::item;
   key.SetActive(false);
   Ref<GameObject> keyRef(key);

@@ -19,6 +19,7 @@
 #include "platform/render/Palette.h"
 #include "platform/render/ParticleSystem.h"
 #include "save/ObjectSaveID.h"
+#include "scenes/gameplay/SaveIds.h"
 #include "scenes/gameplay/House.h"
 #include "scenes/gameplay/PlaceVolume.h"
 #include "scenes/gameplay/PlayerRig.h"
@@ -68,7 +69,7 @@ void ChangingTable(Scene& scene, PlayerRig& rig, Props& props) {
   item.pickupSound = Sounds::Get("pickup");
   parts::Interactable(nappy, "Nappy");
   game::ObjectSaveID& id = nappy.AddComponent<game::ObjectSaveID>();
-  id.objectID = 103;
+  id.objectID = save_ids::kNappy;
   id.objectType = game::ObjectType::item;
   nappy.SetActive(false);
   rig.inventory->nappy = nappy;

@@ -59,16 +59,16 @@ void AddHands(Scene& scene, GameObject& eye, game::Inventory& inventory) {
   arms.transform().SetLocalPosition({0.0f, -0.45f, 0.5f});
   arms.AddComponent<Animation>();
   inventory.handsPos = {Ref<Transform>(smallHand.transform()), Ref<Transform>(arms.transform())};
-  GameObject& table = scene.CreateObject("ItemsDatabase");
-  game::ItemsDatabase& database = table.AddComponent<game::ItemsDatabase>();
-  database.Items = {{"Baby", items::kBaby, {}, 1},          {"Nappy", items::kNappy, {}, 0},
-                    {"Key", items::kLivingRoomKey, {}, 0},  {"Small key", items::kPadlockKey, {}, 0},
-                    {"feeder", items::kBottle, {}, 0},      {"Music sheet", items::kMusicSheet, {}, 0}};
-  inventory.database = database;
+  inventory.database = scene.CreateObject("ItemsDatabase").AddComponent<game::ItemsDatabase>();
 }
 
-}  // namespace
+void AddHouseItems(game::Inventory& inventory) {
+  inventory.database->Items = {{"Baby", items::kBaby, {}, 1},          {"Nappy", items::kNappy, {}, 0},
+                               {"Key", items::kLivingRoomKey, {}, 0},  {"Small key", items::kPadlockKey, {}, 0},
+                               {"feeder", items::kBottle, {}, 0},      {"Music sheet", items::kMusicSheet, {}, 0}};
+}
 
+// The sitter's walking and crouching speeds and heights.
 void TuneSitter(game::PlayerController& player) {
   player.walkSpeed = 2.6f;
   player.crouchSpeed = 1.2f;
@@ -76,9 +76,31 @@ void TuneSitter(game::PlayerController& player) {
   player.crouchHeight = 1.0f;
   player.cameraNormalOffset = 0.7f;
   player.cameraCrouchOffset = 0.2f;
+  player.legsFixTime = 4;
 }
 
-PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawnYaw) {
+Animation& AddViewClips(GameObject& eye) {
+  Animation& bob = eye.AddComponent<Animation>();
+  bob.AddClip(Bob("Idle", 3.0f, 0.006f, 0.0f));
+  auto walk = Bob("Walk", 0.9f, 0.035f, 0.02f);
+  // A footstep at each low point of the sway.
+  walk->AddEvent(0.0f, "FootStepPlay");
+  walk->AddEvent(0.45f, "FootStepPlay");
+  bob.AddClip(walk);
+  bob.AddClip(Hit("Hit", 18, 0.5f));
+  bob.AddClip(Hit("BedHit", -12, 0.2f));
+  bob.AddClip(Hit("ChestHit", 22, 0.3f));
+  return bob;
+}
+
+// What the ray and the controller's obstacle test look through: the sitter and what it holds.
+unsigned PastTheSitter() {
+  return Physics::kDefaultRaycastLayers & ~(1u << layers::kPlayer) & ~(1u << layers::kHeldItem);
+}
+
+}  // namespace
+
+PlayerRig BuildSitter(Scene& scene, const Vector3& spawnPosition, float spawnYaw) {
   GameObject& spawn = scene.CreateObject("playerSpawnPoint");
   spawn.transform().SetPosition(spawnPosition);
   spawn.transform().SetEulerAngles({0, spawnYaw, 0});
@@ -104,25 +126,8 @@ PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawn
   camera.fieldOfView = 62;
   camera.cullingMask = ~0u;
   eye.AddComponent<AudioListener>();
-  SitterInView(eye, ChosenSitter(), Models::Flashlight(eye));
-  Animation& bob = eye.AddComponent<Animation>();
-  bob.AddClip(Bob("Idle", 3.0f, 0.006f, 0.0f));
-  auto walk = Bob("Walk", 0.9f, 0.035f, 0.02f);
-  // A footstep at each low point of the sway.
-  walk->AddEvent(0.0f, "FootStepPlay");
-  walk->AddEvent(0.45f, "FootStepPlay");
-  bob.AddClip(walk);
-  bob.AddClip(Hit("Hit", 18, 0.5f));
-  bob.AddClip(Hit("BedHit", -12, 0.2f));
-  bob.AddClip(Hit("ChestHit", 22, 0.3f));
-
-  game::Interact& ray = eye.AddComponent<game::Interact>();
-  ray.rayDistance = 2.6f;
-  ray.interactLayers = Physics::kDefaultRaycastLayers & ~(1u << layers::kPlayer) & ~(1u << layers::kHeldItem);
-  ray.interactTag = layers::kInteractTag;
-  ray.inventory = inventory;
+  Animation& bob = AddViewClips(eye);
   inventory.cam = camera;
-  inventory.interact = ray;
   inventory.itemCameraLayerID = layers::kHeldItem;
   inventory.itemLayerID = layers::kDefault;
   AddHands(scene, eye, inventory);
@@ -134,15 +139,34 @@ PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawn
   player.cameraIdleAnimName = "Idle";
   player.cameraMoveAnimName = "Walk";
   player.cameraHitAnimName = "Hit";
-  player.obstacleLayers = Physics::kDefaultRaycastLayers & ~(1u << layers::kPlayer) & ~(1u << layers::kHeldItem);
-  player.legsFixTime = 4;
+  player.obstacleLayers = PastTheSitter();
   for (int i = 0; i < 4; ++i) player.footSteps.push_back(Sounds::Get("footstep_light_" + std::to_string(i)));
   player.legBreakSound = Sounds::Get("crack");
   Ref<game::PlayerController> self(player);
   eye.AddComponent<game::EventRelay>().Relay("FootStepPlay", [self] {
     if (self) self->FootStepPlay();
   });
-  return {player, inventory, ray, camera, spawn.transform()};
+  return {player, inventory, {}, camera, spawn.transform()};
+}
+
+game::Interact& AddInteractRay(PlayerRig& rig) {
+  game::Interact& ray = rig.camera->gameObject().AddComponent<game::Interact>();
+  ray.rayDistance = 2.6f;
+  ray.interactLayers = PastTheSitter();
+  ray.interactTag = layers::kInteractTag;
+  ray.inventory = rig.inventory;
+  rig.inventory->interact = ray;
+  rig.ray = ray;
+  return ray;
+}
+
+PlayerRig BuildPlayerRig(Scene& scene, const Vector3& spawnPosition, float spawnYaw) {
+  PlayerRig rig = BuildSitter(scene, spawnPosition, spawnYaw);
+  AddInteractRay(rig);
+  GameObject& eye = rig.camera->gameObject();
+  SitterInView(eye, ChosenSitter(), Models::Flashlight(eye));
+  AddHouseItems(*rig.inventory);
+  return rig;
 }
 
 }  // namespace scenes

@@ -35,7 +35,7 @@ GameObject& AddLevelButton(GameObject& row, LevelSelection& screen, int index) {
   const std::string name = "Level" + std::to_string(index + 1);
   Image& backing = UI::CreateImage(row, name, UI::kLeft, kLevelSize, {float(index) * (kLevelSize.x + 16), 0},
                                    Sprites::RoundedRect(name + " backing", int(kLevelSize.x), int(kLevelSize.y), 20.0f,
-                                                        game::fixture_look::kRaised));
+                                                        look::kRaised));
   Button& button = backing.gameObject().AddComponent<Button>();
   button.targetGraphic = &backing;
   Image& lock = UI::CreateImage(backing.gameObject(), "Lock", UI::kCenter, kLevelSize, {},

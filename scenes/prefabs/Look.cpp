@@ -45,7 +45,7 @@ Button& Choice(GameObject& parent, const std::string& name, Vector2 anchor, Vect
                const std::string& label) {
   Image& backing = UI::CreateImage(parent, name, anchor, size, position,
                                    Sprites::RoundedRect(name + " backing", int(size.x), int(size.y), 14.0f,
-                                                        game::fixture_look::kRaised));
+                                                        look::kRaised));
   Button& button = backing.gameObject().AddComponent<Button>();
   button.targetGraphic = &backing;
   UI::CreateImage(backing.gameObject(), "Highlight", UI::kCenter, size, {},

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/ToolKit_Firebase_Events.h"
-#include "frontend/FixtureLook.h"
+#include "scenes/prefabs/PanelLook.h"
 
 namespace platform {
 class Slider;
@@ -15,12 +15,6 @@ class Text;
 }  // namespace platform
 
 namespace scenes::look {
-
-using game::fixture_look::Bar;
-using game::fixture_look::kButtonHeight;
-using game::fixture_look::Panel;
-using game::fixture_look::Primary;
-using game::fixture_look::Secondary;
 
 inline const platform::Color kMuted{0.78f, 0.8f, 0.86f, 1.0f};
 inline const platform::Color kAmber{0.96f, 0.7f, 0.32f, 1.0f};

@@ -1,6 +1,6 @@
 // The first-run screen: the privacy policy with accept and decline, and the player's age.
+#include "common/Consent.h"
 #include "frontend/AgeSelection.h"
-#include "frontend/FrontendFixtureScenes.h"
 #include "frontend/ToolKit_Privacy_Policy.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdServices.h"
+#include "tests/fixtures/AdsDemoScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
@@ -42,7 +42,7 @@ DemoRun RunDemo(bool online) {
     platform::Engine engine(options);
     platform::CurrentLog().ClearCapture();
     platform::PlayerPrefs::SetInt("Privacy Policy Accepted", 1);  // consented in an earlier run
-    engine.scenes().Register("AdsDemo", game::BuildAdsDemoScene);
+    engine.scenes().Register("AdsDemo", fixtures::BuildAdsDemoScene);
     engine.scenes().LoadScene("AdsDemo");
     engine.RunSeconds(6);
     for (const auto& line : platform::CurrentLog().lines()) run.log.push_back(line.text);

@@ -57,12 +57,8 @@ class GameplayHooksTest : public SceneHooksTest {
     engine->RunSeconds(1.1);
     facade().Applovin_Hide_GamePlay_Banner_Ad();
   }
-  // What the controller's task check does after a completed task.
-  void CompleteTask() {
-    ++controller->taskCounter;
-    controller->IngameAd();
-  }
-  // A care action's report of the current task.
+  // A care action's report of the current task: the controller's task check counts it and
+  // decides on the ad pop-up.
   void ReportTask() {
     controller->currentState = game::TaskState::feed;
     controller->TaskCheck();
@@ -93,7 +89,7 @@ TEST_F(GameplayHooksTest, AdPopupAfterEveryThirdTaskAndTheInterstitialOnlyWithAd
   for (bool adTest : {false, true}) {
     LoadGameplay(adTest);
     for (int task = 1; task <= 9; ++task) {
-      CompleteTask();
+      ReportTask();
       EXPECT_EQ(popup->activeSelf(), task % 3 == 0) << "task " << task;
       EXPECT_EQ(controller->taskCounter, task % 3);
       if (task % 3 == 0) {
@@ -111,7 +107,7 @@ TEST_F(GameplayHooksTest, NoPopupOnceTheLevelIsCompleteAndNoResetPastThree) {
   LoadGameplay(true);
   controller->taskCounter = 2;
   controller->GameCompleted = true;
-  CompleteTask();
+  ReportTask();
   EXPECT_FALSE(popup->activeSelf());
   EXPECT_EQ(controller->taskCounter, 3);
   controller->GameCompleted = false;

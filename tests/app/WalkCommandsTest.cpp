@@ -3,6 +3,7 @@
 
 #include "app/ScriptRunner.h"
 #include "platform/physics/Physics.h"
+#include "player/PlayerController.h"
 #include "support/EngineFixture.h"
 #include "support/WalkRoom.h"
 

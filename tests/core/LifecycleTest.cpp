@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,32 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesGoNull) {
   EXPECT_FALSE(childRecorder);
   EXPECT_THROW(handle->SetActive(true), NullReference);
   EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+// A handle names its slot and the slot's generation: once its object is gone and a new object
+// has taken the slot, the old handle still tests empty instead of reaching the newcomer.
+TEST_F(LifecycleTest, AHandleToADestroyedObjectStaysEmptyWhenANewObjectTakesItsSlot) {
+  Scene& scene = LoadScene("A", [](Scene& s) { AddRecorder(s.CreateObject("old"), "old"); });
+  GameObject& old = *scene.Find("old");
+  Ref<GameObject> staleObject(old);
+  Ref<Recorder> staleRecorder(old.GetComponent<Recorder>());
+  const uint32_t oldSlots[] = {old.handle().index, old.GetComponent<Recorder>()->handle().index};
+  Destroy(old);
+  engine->Frame();
+
+  std::vector<uint32_t> newSlots;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& fresh = scene.CreateObject("new" + std::to_string(i));
+    newSlots.push_back(fresh.handle().index);
+    newSlots.push_back(AddRecorder(fresh, "new").handle().index);
+  }
+  for (uint32_t slot : oldSlots)
+    ASSERT_NE(std::find(newSlots.begin(), newSlots.end(), slot), newSlots.end()) << "slot " << slot << " not reused";
+  EXPECT_FALSE(staleObject);
+  EXPECT_FALSE(staleRecorder);
+  EXPECT_EQ(staleRecorder.Get(), nullptr);
+  EXPECT_THROW(staleObject->SetActive(true), NullReference);
+  EXPECT_TRUE(scene.Find("new0") != nullptr);
 }
 
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "enemy/Enemy.h"
-#include "enemy/EnemyFixtureScene.h"
+#include "tests/fixtures/EnemyFixtureScene.h"
 #include "enemy/IKControl.h"
 #include "gamecontrol/GameControll.h"
 #include "interaction/Door.h"
@@ -30,7 +30,7 @@ class EnemyHouse : public testing_support::EngineTest {
   platform::Transform* post = nullptr;  // the spot the enemy is told to patrol
 
   void SetUp() override {
-    scene = &LoadScene("EnemyFixture", game::BuildEnemyFixture);
+    scene = &LoadScene("EnemyFixture", fixtures::BuildEnemyFixture);
     enemy = Find("Enemy").GetComponent<game::Enemy>();
     player = Find("Player").GetComponent<game::PlayerController>();
     controller = Find("GameController").GetComponent<game::GameControll>();

@@ -1,5 +1,5 @@
 #include "FrontendFixture.h"
-#include "frontend/FrontendFixtureScenes.h"
+#include "tests/fixtures/FrontendFixtureScenes.h"
 #include "platform/ui/UISystem.h"
 
 namespace PlayerPrefs = platform::PlayerPrefs;
@@ -11,7 +11,7 @@ class StartFixtureTest : public frontend_test::FrontendTest {
  protected:
   void Enter() {
     AddTarget("MainMenu");
-    scene = &LoadScene("FrontendStart", game::BuildFrontendStartFixture);
+    scene = &LoadScene("FrontendStart", fixtures::BuildFrontendStartFixture);
     engine->Frame();
   }
   GameObject& Object(const std::string& name) const { return *scene->Find(name); }

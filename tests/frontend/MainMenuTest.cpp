@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "FrontendFixture.h"
-#include "frontend/FrontendFixtureScenes.h"
+#include "tests/fixtures/FrontendFixtureScenes.h"
 #include "frontend/MainMenu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -21,7 +21,7 @@ class MainMenuTest : public frontend_test::FrontendTest {
  protected:
   void LoadMenu() {
     AddTarget("Gameplay");
-    scene = &LoadWithServices("MainMenu", game::BuildFrontendMenuFixture);
+    scene = &LoadWithServices("MainMenu", fixtures::BuildFrontendMenuFixture);
     menu = game::MainMenu::instance.Get();
     ASSERT_TRUE(menu);
     engine->Frame();  // the start step

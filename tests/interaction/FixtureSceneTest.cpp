@@ -1,5 +1,6 @@
-#include "interaction/InteractionFixtureScene.h"
+#include "tests/fixtures/InteractionFixtureScene.h"
 #include "InteractionRoom.h"
+#include "scenes/gameplay/PlayerRig.h"
 
 using namespace platform;
 
@@ -10,7 +11,7 @@ using FixtureSceneTest = interaction_test::InteractionTest;
 // The room the interaction scenario runs in: pick the bottle up, wash it, feed the baby.
 TEST_F(FixtureSceneTest, TheBottleIsWashedThenFedAndTheLevelIsWon) {
   PlayerPrefs::SetInt(game::keys::k1stTime, 1);
-  Scene& scene = LoadScene("InteractionFixture", game::BuildInteractionFixture);
+  Scene& scene = LoadScene("InteractionFixture", fixtures::BuildInteractionFixture);
   engine->RunSeconds(3.2);
   game::PlayerController& player = *scene.Find("Player")->GetComponent<game::PlayerController>();
   game::Inventory& hand = *player.inventory;
@@ -28,7 +29,7 @@ TEST_F(FixtureSceneTest, TheBottleIsWashedThenFedAndTheLevelIsWon) {
   EXPECT_TRUE(scene.Find("InteractButton")->activeSelf());
   EXPECT_EQ(scene.Find("barTxt")->GetComponent<Text>()->text, "Bottle");
   press("Interact");
-  ASSERT_EQ(hand.CurrentItemID, 1);
+  ASSERT_EQ(hand.CurrentItemID, scenes::items::kBottle);
 
   lookAt("WashingSpot");
   press("Interact");
@@ -43,7 +44,7 @@ TEST_F(FixtureSceneTest, TheBottleIsWashedThenFedAndTheLevelIsWon) {
 
   lookAt("feeder");
   press("Interact");
-  ASSERT_EQ(hand.CurrentItemID, 1);
+  ASSERT_EQ(hand.CurrentItemID, scenes::items::kBottle);
   press("Drop");
   EXPECT_EQ(controller.currentTask, 2) << "fed";
   engine->RunSeconds(2.1);

@@ -18,13 +18,14 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Image.h"
+#include "scenes/gameplay/Layers.h"
 #include "support/GameplayFixture.h"
 
 namespace interaction_test {
 
-inline constexpr int kPlayerLayer = 8;
-inline constexpr int kHeldLayer = 9;  // the fixture inventory's item camera layer
-inline const char* const kTag = "Interactable";
+inline constexpr int kPlayerLayer = scenes::layers::kPlayer;
+inline constexpr int kHeldLayer = scenes::layers::kHeldItem;  // the sitter's item camera layer
+inline const char* const kTag = scenes::layers::kInteractTag;
 
 struct Room : testing_support::Gameplay {
   platform::Ref<game::Interact> ray;
@@ -54,13 +55,7 @@ class InteractionTest : public testing_support::GameplayTest {
       Physics::IgnoreLayerCollision(kPlayerLayer, kHeldLayer);
       gp.controller->Levelmanger.levelData.resize(5);
       gp.controller->Levelmanger.levelData[0].tasks = testing_support::TasksOf(s, kinds);
-      Transform& camera = *gp.player->cameraTransform;
-      game::Interact& ray = camera.gameObject().AddComponent<game::Interact>();
-      ray.rayDistance = 3;
-      ray.interactLayers = Physics::kDefaultRaycastLayers & ~(1u << kPlayerLayer) & ~(1u << kHeldLayer);
-      ray.interactTag = kTag;
-      ray.inventory = gp.inventory;
-      gp.inventory->interact = ray;
+      game::Interact& ray = scenes::AddInteractRay(gp.rig);
       room.ray = ray;
       room.interactButton = Panel(s, "interactButton");
       room.nameBar = Panel(s, "InteractBar");
@@ -71,7 +66,7 @@ class InteractionTest : public testing_support::GameplayTest {
       ray.barTxt = room.barText;
       room.dropIcon = UI::CreateImage(canvas, "DropButton", UI::kBottomLeft, {80, 80}, {}, nullptr);
       gp.inventory->DropButton = room.dropIcon;
-      Animation& hand = gp.inventory->handsPos[0]->gameObject().AddComponent<Animation>();
+      Animation& hand = *gp.inventory->handsPos[0]->gameObject().GetComponent<Animation>();
       hand.AddClip(testing_support::EmptyClip("UseKey", 0.5f));
       room.handAnimation = hand;
       if (more) more(s, gp);

@@ -237,6 +237,7 @@ TEST_F(PlayerControllerTest, WalkingSetsPlayerMovingAndTheWalkAnimation) {
 }
 
 TEST_F(PlayerControllerTest, FootstepsNeedTwoClipsAndNeverPickTheFirst) {
+  g.player->footSteps = {AudioClip::Silent("only", 0.2f)};
   g.player->FootStepPlay();
   EXPECT_TRUE(Logged("the player needs at least two footstep clips; the first is never played"));
   g.player->footSteps = {AudioClip::Silent("never", 0.2f), AudioClip::Silent("step", 0.2f)};

@@ -86,6 +86,19 @@ TEST_F(SaveFileTest, ObjectsRegisterWhenFirstShownAndLeaveWhenDestroyed) {
             "<gen level=\"0\">\n  <instance id=\"1\" />\n  <instance id=\"2\" />\n  <instance id=\"5\" />\n  <lifes>3</lifes>\n</gen>\n");
 }
 
+// Two objects under one id are both restored from the first element with it (see ContinueTest):
+// the second one's registration names the mistake, and only that one.
+TEST_F(SaveFileTest, AnIdAlreadyRegisteredIsNamedInAnErrorLine) {
+  Level level = Play([](Scene& s, testing_support::Gameplay&) {
+    Saveable(s, "FirstDoor", 3, ObjectType::door).AddComponent<game::Door>();
+    Saveable(s, "Lamp", 4, ObjectType::switchable);
+    Saveable(s, "SecondDoor", 3, ObjectType::door).AddComponent<game::Door>();
+  });
+  EXPECT_TRUE(LoggedContaining("save id 3 of SecondDoor is already FirstDoor's", LogLevel::Error));
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_EQ(level.save->objectsToSave.size(), 3u);
+}
+
 TEST_F(SaveFileTest, ObjectsShownBeforeTheManagerWakesUpRegisterWithIt) {
   // The baby is built before the controller, so it is shown before the manager's Awake.
   Level level = Play([](Scene& s, testing_support::Gameplay& g) {

@@ -1,11 +1,13 @@
 // What the player meets in the shipped menu and gameplay scenes.
 #include <algorithm>
+#include <map>
 
 #include "care/Book.h"
 #include "common/PrefKeys.h"
 #include "gamecontrol/GameControll.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Slider.h"
+#include "save/ObjectSaveID.h"
 #include "scenes/gameplay/GameplayScene.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "support/EngineFixture.h"
@@ -51,6 +53,24 @@ TEST_F(ShippedScenesTest, TheSecondNightsBookIsReadToItsVeryLastPageAsTheTaskSay
   for (int turn = 0; turn < 10 && controller.currentTask == reading - tasks.begin(); ++turn) book.TurnPage(-1);
   EXPECT_GT(controller.currentTask, reading - tasks.begin()) << "the reading was never done";
   EXPECT_EQ(book.page, book.totalPages - 1) << "done before the last page";
+}
+
+// Two objects under one save id would be restored from one element: every night's house, shown
+// and not yet shown objects alike, gives each its own.
+TEST_F(ShippedScenesTest, EveryNightGivesEachSavedObjectItsOwnId) {
+  PlayerPrefs::SetInt(game::keys::k1stTime, 1);
+  for (int level = 0; level < 5; ++level) {
+    PlayerPrefs::SetInt(game::keys::kSelectedLevel, level);
+    Scene& scene = LoadScene("Gameplay", scenes::BuildGameplay);
+    std::map<int32_t, std::string> owners;
+    for (GameObject* object : scene.ObjectsInHierarchyOrder())
+      if (const game::ObjectSaveID* id = object->GetComponent<game::ObjectSaveID>()) {
+        auto [owner, fresh] = owners.emplace(id->objectID, object->name);
+        EXPECT_TRUE(fresh) << "night " << level + 1 << ": id " << id->objectID << " of " << object->name
+                           << " is " << owner->second << "'s too";
+      }
+    EXPECT_GE(owners.size(), 20u) << "night " << level + 1;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// A small gameplay scene for the game's suites: a floor, the player (capsule mover, camera,
-// inventory, audio), the controller with its panels, fade and lives screens, a spawn point and a
-// baby. Tests add tasks and objects through the `customize` hook before the scene wakes up.
+// A small gameplay scene for the game's suites: a floor, the house's sitter with its spawn point,
+// the controller with its panels, fade and lives screens, and a baby. Tests add tasks and objects
+// through the `customize` hook before the scene wakes up.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "player/PlayerController.h"
+#include "scenes/gameplay/PlayerRig.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
@@ -34,6 +35,7 @@ struct Gameplay {
   platform::Ref<platform::GameObject> baby;
   platform::Ref<game::BabyBehaviour> babyState;
   platform::Ref<platform::Transform> spawn;
+  scenes::PlayerRig rig;
 };
 
 // A clip of `seconds` that changes nothing, for fades and camera moves.
@@ -83,49 +85,12 @@ class GameplayTest : public EngineTest {
     floor.AddComponent<BoxCollider>().size = Vector3(40, 1, 40);
     floor.transform().SetPosition({0, -0.5f, 0});
 
-    GameObject& spawn = s.CreateObject("playerSpawnPoint");
-    spawn.transform().SetPosition({0, 1.0f, 0});
-
-    GameObject& playerObject = s.CreateObject("Player");
-    playerObject.tag = "Player";
-    playerObject.layer = 8;
-    playerObject.transform().SetPosition({0, 1.0f, -3});
-    CharacterController& mover = playerObject.AddComponent<CharacterController>();
-    mover.height = 1.8f;
-    mover.radius = 0.3f;
-    playerObject.AddComponent<AudioSource>().playOnAwake = false;
-    game::Inventory& inventory = playerObject.AddComponent<game::Inventory>();
-    GameObject& camera = s.CreateObject("PlayerCamera", playerObject);
-    camera.tag = "MainCamera";
-    camera.transform().SetLocalPosition({0, 0.7f, 0});
-    Camera& cam = camera.AddComponent<Camera>();
-    camera.AddComponent<AudioListener>();
-    Animation& cameraAnimation = camera.AddComponent<Animation>();
-    for (const char* clip : {"Idle", "Walk", "Hit", "BedHit"}) cameraAnimation.AddClip(EmptyClip(clip, 1.0f, WrapMode::Loop));
-    GameObject& hand = s.CreateObject("Hand", camera);
-    hand.transform().SetLocalPosition({0.3f, -0.3f, 0.5f});
-    inventory.handsPos = {Ref<Transform>(hand.transform())};
-    inventory.cam = cam;
-    inventory.itemCameraLayerID = 9;
-    inventory.itemLayerID = 0;
-    GameObject& table = s.CreateObject("ItemsDatabase");
-    game::ItemsDatabase& database = table.AddComponent<game::ItemsDatabase>();
-    inventory.database = database;
-
-    game::PlayerController& player = playerObject.AddComponent<game::PlayerController>();
-    player.walkSpeed = 3;
-    player.crouchSpeed = 1.5f;
-    player.normalHeight = 1.8f;
-    player.crouchHeight = 1.0f;
-    player.cameraNormalOffset = 0.7f;
-    player.cameraCrouchOffset = 0.3f;
-    player.cameraTransform = camera.transform();
-    player.cameraAnimation = cameraAnimation;
-    player.cameraIdleAnimName = "Idle";
-    player.cameraMoveAnimName = "Walk";
-    player.cameraHitAnimName = "Hit";
-    player.obstacleLayers = ~(1u << 8);
-    player.legsFixTime = 2;
+    // The house's sitter, a little south of its spawn point so a respawn is seen.
+    scenes::PlayerRig rig = scenes::BuildSitter(s, {0, 1.0f, 0}, 0);
+    rig.player->transform().SetPosition({0, 1.0f, -3});
+    game::PlayerController& player = *rig.player;
+    game::Inventory& inventory = *rig.inventory;
+    Transform& spawn = *rig.spawn;
 
     GameObject& babyObject = s.CreateObject("Baby");
     babyObject.transform().SetPosition({2, 0.3f, 0});
@@ -139,7 +104,7 @@ class GameplayTest : public EngineTest {
     controller.inventory = inventory;
     controller.baby = babyObject;
     controller.BabyObj = babyState;
-    controller.playerSpawnPoint = spawn.transform();
+    controller.playerSpawnPoint = spawn;
     controller.lifeCount = 3;
     player.gameControll = controller;
     for (const char* name : {"level0", "level1", "level2", "level3", "level4"}) controller.levels.push_back(Panel(s, name));
@@ -187,7 +152,7 @@ class GameplayTest : public EngineTest {
     lives.SetActive(false);
     controller.lifesCountScreen = livesAnimation;
 
-    refs = {controller, player, inventory, babyObject, babyState, spawn.transform()};
+    refs = {controller, player, inventory, babyObject, babyState, spawn, rig};
     if (customize) customize(s, refs);
   }
 };

@@ -1,13 +1,10 @@
 #pragma once
-// A room to walk in: the sitter (capsule mover, player controller, camera) at the south end
-// facing north, a wall across the middle with open ends and a crate behind it, and in the east a
-// closed booth whose only way in is shut by a door with a prize inside.
-#include "platform/core/Camera.h"
+// A room to walk in: the house's sitter at the south end facing north, a wall across the middle
+// with open ends and a crate behind it, and in the east a closed booth whose only way in is shut
+// by a door with a prize inside.
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshIgnore.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/CharacterController.h"
-#include "player/PlayerController.h"
 #include "scenes/gameplay/PlayerRig.h"
 
 namespace testing_support {
@@ -34,22 +31,7 @@ inline void BuildWalkRoom(platform::Scene& s) {
   Box(s, "Door", {0.1f, 2.2f, 1.2f}, {6, 1.1f, 0}).AddComponent<NavMeshIgnore>();
   Box(s, "Prize", {0.3f, 0.3f, 0.3f}, {8.5f, 0.15f, 0});
 
-  GameObject& body = s.CreateObject("Player");
-  body.tag = "Player";
-  body.layer = 8;
-  body.transform().SetPosition({0, 0.95f, -6});
-  body.AddComponent<NavMeshIgnore>();
-  CharacterController& mover = body.AddComponent<CharacterController>();
-  mover.height = 1.8f;
-  mover.radius = 0.3f;
-  GameObject& eye = s.CreateObject("PlayerCamera", body);
-  eye.tag = "MainCamera";
-  eye.transform().SetLocalPosition({0, 0.7f, 0});
-  eye.AddComponent<Camera>();
-  game::PlayerController& player = body.AddComponent<game::PlayerController>();
-  scenes::TuneSitter(player);
-  player.cameraTransform = eye.transform();
-  player.obstacleLayers = ~(1u << 8);
+  scenes::BuildSitter(s, {0, 0.95f, -6}, 0);
 }
 
 }  // namespace testing_support

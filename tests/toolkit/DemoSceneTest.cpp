@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "support/EngineFixture.h"
-#include "toolkit/ToolKitDemoScene.h"
+#include "tests/fixtures/ToolKitDemoScene.h"
 #include "toolkit/ToolKit_ToolBox.h"
 
 using namespace platform;
@@ -18,7 +18,7 @@ namespace {
 class DemoSceneTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    LoadScene("ToolkitDemo", toolkit::BuildSettingsDemoScene);
+    LoadScene("ToolkitDemo", fixtures::BuildSettingsDemoScene);
     engine->Frame();
   }
   // As the script command does: a tap at the object's screen point, then two frames (one keeps

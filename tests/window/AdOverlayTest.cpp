@@ -10,7 +10,7 @@
 #include "platform/sdk/SdkSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/AdOverlay.h"
-#include "platform/window/FixtureRoom.h"
+#include "tests/fixtures/FixtureRoom.h"
 
 namespace window_tests {
 namespace {
@@ -30,7 +30,7 @@ class AdOverlayTest : public WindowTest {
   }
   void SetUp() override {
     WindowTest::SetUp();
-    LoadScene("FixtureRoom", platform::window::BuildFixtureRoom);
+    LoadScene("FixtureRoom", fixtures::BuildFixtureRoom);
     sdk = &engine->System<platform::sdk::SdkSystem>();
     platform::sdk::SdkOptions& o = sdk->options();
     o.latencyMin = o.latencyMax = 0.2;

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "player/PlayerController.h"
 #include "scenes/SceneList.h"
 #include "support/WalkRoom.h"
 

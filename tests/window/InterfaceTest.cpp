@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UISystem.h"
-#include "platform/window/FixtureRoom.h"
+#include "tests/fixtures/FixtureRoom.h"
 
 namespace window_tests {
 namespace {
@@ -39,7 +39,7 @@ class InterfaceTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    LoadScene("FixtureRoom", platform::window::BuildFixtureRoom);
+    LoadScene("FixtureRoom", fixtures::BuildFixtureRoom);
     engine->RunFrames(3);
   }
   platform::Rect RectOf(const std::string& name) {

@@ -6,7 +6,7 @@
 #include "platform/render/Models.h"
 #include "platform/render/Palette.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/window/FixtureRoom.h"
+#include "tests/fixtures/FixtureRoom.h"
 
 namespace window_tests {
 namespace {
@@ -42,7 +42,7 @@ class FixtureRoomTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    LoadScene("FixtureRoom", platform::window::BuildFixtureRoom);
+    LoadScene("FixtureRoom", fixtures::BuildFixtureRoom);
     engine->RunFrames(10);
   }
 };

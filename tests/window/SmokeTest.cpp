@@ -1,5 +1,6 @@
-// The game binary in a real window on the private X server: every registered scene comes up,
-// runs a few seconds, writes a screenshot that is not one flat colour, and the process exits 0.
+// The game binary in a real window on the private X server: every scene comes up, runs a few
+// seconds, writes a screenshot that is not one flat colour, and the process exits 0. The game's
+// scenes run in the shipped binary, the fixtures in the test host.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <stdlib.h>
@@ -20,15 +21,15 @@
 #include "platform/ui/UISystem.h"
 #include "platform/window/Screenshot.h"
 #include "scenes/SceneList.h"
+#include "tests/fixtures/FixtureScenes.h"
 
 extern char** environ;
 
 namespace window_tests {
 namespace {
 
-int RunGame(const std::vector<std::string>& args) {
+int RunGame(const std::vector<std::string>& args, std::string binary = NIGHTSITTER_BINARY) {
   std::vector<char*> argv;
-  std::string binary = NIGHTSITTER_BINARY;
   argv.push_back(binary.data());
   std::vector<std::string> copies = args;
   for (std::string& a : copies) argv.push_back(a.data());
@@ -68,20 +69,24 @@ platform::EngineOptions QuietOptions() {
   return options;
 }
 
-// The build's scenes by name; registering only records their builders.
-std::vector<std::string> RegisteredSceneNames() {
-  platform::Engine engine(QuietOptions());
-  platform::SceneManager& manager = engine.scenes();
-  scenes::RegisterAll(manager);
+// The game's scenes, then the fixtures the test host adds.
+std::vector<std::string> SceneNames() {
   std::vector<std::string> names;
-  for (int i = 0; i < manager.sceneCountInBuildSettings(); ++i) names.push_back(manager.NameOf(i));
+  for (const scenes::NamedScene& scene : fixtures::GameAndFixtureScenes()) names.push_back(scene.name);
   return names;
+}
+
+// The game's scenes run in the shipped binary, the fixtures in the test host.
+std::string BinaryFor(const std::string& name) {
+  for (const scenes::NamedScene& scene : scenes::GameScenes())
+    if (scene.name == name) return NIGHTSITTER_BINARY;
+  return NIGHTSITTER_TEST_HOST;
 }
 
 // Whether the scene has anything to draw once loaded.
 bool DrawsSomething(const std::string& scene) {
   platform::Engine engine(QuietOptions());
-  scenes::RegisterAll(engine.scenes());
+  fixtures::RegisterWithFixtures(engine.scenes());
   engine.scenes().LoadScene(scene);
   engine.RunFrames(2);
   bool interface = false;
@@ -99,7 +104,8 @@ TEST_P(SceneInAWindow, RunsAndExitsCleanly) {
   ASSERT_FALSE(VirtualDisplay(&error).empty()) << error;
   std::string root = UniqueFolder("window-smoke-" + scene);
   std::string shot = root + "/shot.png";
-  int code = RunGame({"--scene", scene, "--seconds", "3", "--offline", "--data-dir", root + "/data", "--screenshot", shot});
+  int code = RunGame({"--scene", scene, "--seconds", "3", "--offline", "--data-dir", root + "/data", "--screenshot", shot},
+                     BinaryFor(scene));
   EXPECT_EQ(code, 0);
   platform::window::Picture picture = LoadPng(shot);
   ASSERT_EQ(picture.width, 1280) << "no screenshot";
@@ -112,7 +118,7 @@ TEST_P(SceneInAWindow, RunsAndExitsCleanly) {
   if (!HasFailure()) std::filesystem::remove_all(root);
 }
 
-INSTANTIATE_TEST_SUITE_P(Smoke, SceneInAWindow, ::testing::ValuesIn(RegisteredSceneNames()),
+INSTANTIATE_TEST_SUITE_P(Smoke, SceneInAWindow, ::testing::ValuesIn(SceneNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(Smoke, ScreenshotWithoutAWindowFails) {

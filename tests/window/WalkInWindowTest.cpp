@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIFactory.h"
+#include "player/PlayerController.h"
 #include "support/WalkRoom.h"
 
 namespace window_tests {

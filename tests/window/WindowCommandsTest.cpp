@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowCommands.h"
-#include "platform/window/FixtureRoom.h"
+#include "tests/fixtures/FixtureRoom.h"
 #include "support/EngineFixture.h"
 
 namespace window_tests {
@@ -20,7 +20,7 @@ int RunScript(platform::Engine& engine, const std::string& script, std::string& 
 }
 
 TEST_F(WindowTest, ScreenshotCommandWritesThePicture) {
-  LoadScene("FixtureRoom", platform::window::BuildFixtureRoom);
+  LoadScene("FixtureRoom", fixtures::BuildFixtureRoom);
   std::string path = OutputPath("script-shot.png");
   std::filesystem::remove(path);
   std::string err;

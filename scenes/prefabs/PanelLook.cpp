@@ -1,29 +1,19 @@
-#include "frontend/FixtureLook.h"
+#include "scenes/prefabs/PanelLook.h"
 
 #include "frontend/BarPercent.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-namespace game::fixture_look {
+namespace scenes::look {
 
 using namespace platform;
 
 namespace {
-const Color kScreen{0.03f, 0.035f, 0.06f, 0.96f};
 const Color kAmber{0.96f, 0.7f, 0.32f, 1.0f};
 const Color kInk{0.08f, 0.07f, 0.06f, 1.0f};
 }  // namespace
-
-void AddCamera(Scene& scene) {
-  GameObject& camera = scene.CreateObject("Main Camera");
-  camera.tag = "MainCamera";
-  camera.AddComponent<Camera>();
-  camera.transform().SetPosition({0, 1.6f, 0});
-}
 
 GameObject& Panel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                   bool shown) {
@@ -31,12 +21,6 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vector2 anchor, V
   GameObject& panel = UI::CreateImage(parent, name, anchor, size, position, backing).gameObject();
   panel.SetActive(shown);
   return panel;
-}
-
-GameObject& ModalScreen(GameObject& parent, const std::string& name, bool shown) {
-  GameObject& screen = UI::CreateImage(parent, name, UI::kCenter, {1280, 720}, {}, nullptr, kScreen).gameObject();
-  screen.SetActive(shown);
-  return screen;
 }
 
 Button& Primary(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
@@ -64,10 +48,10 @@ Image& Bar(GameObject& parent, const std::string& name, Vector2 position, float 
   fill.SetFillAmount(0.0f);
   fill.raycastTarget = false;
   Text& percent = UI::CreateText(row, name + "Percent", UI::kRight, {80, 40}, {}, "0%", 26);
-  auto& label = row.AddComponent<BarPercent>();
+  auto& label = row.AddComponent<game::BarPercent>();
   label.bar = fill;
   label.label = percent;
   return fill;
 }
 
-}  // namespace game::fixture_look
+}  // namespace scenes::look

@@ -1,6 +1,6 @@
 #pragma once
-// The look shared by the front-end fixture scenes: dark translucent panels, one amber primary
-// button per panel, bars that fill left to right with the percentage beside them.
+// The panels of the start and menu screens: dark translucent panels, one amber primary button
+// per panel, bars that fill left to right with the percentage beside them.
 #include <string>
 
 #include "platform/core/Math.h"
@@ -10,23 +10,18 @@ namespace platform {
 class Button;
 class GameObject;
 class Image;
-class Scene;
 }  // namespace platform
 
-namespace game::fixture_look {
+namespace scenes::look {
 
 inline constexpr float kButtonHeight = 72.0f;
 inline const platform::Color kBacking{0.08f, 0.09f, 0.12f, 0.85f};
 // Buttons on a panel: lighter than the panel so they read as buttons.
 inline const platform::Color kRaised{0.2f, 0.22f, 0.28f, 0.95f};
 
-// A camera tagged "MainCamera" at eye height.
-void AddCamera(platform::Scene& scene);
 // A rounded dark panel, shown or hidden from the start.
 platform::GameObject& Panel(platform::GameObject& parent, const std::string& name, platform::Vector2 anchor,
                             platform::Vector2 size, platform::Vector2 position, bool shown);
-// A full-screen backing that takes every press, for modal screens.
-platform::GameObject& ModalScreen(platform::GameObject& parent, const std::string& name, bool shown);
 platform::Button& Primary(platform::GameObject& parent, const std::string& name, platform::Vector2 anchor,
                           platform::Vector2 size, platform::Vector2 position, const std::string& label);
 platform::Button& Secondary(platform::GameObject& parent, const std::string& name, platform::Vector2 anchor,
@@ -35,4 +30,4 @@ platform::Button& Secondary(platform::GameObject& parent, const std::string& nam
 platform::Image& Bar(platform::GameObject& parent, const std::string& name, platform::Vector2 position,
                      float width);
 
-}  // namespace game::fixture_look
+}  // namespace scenes::look
