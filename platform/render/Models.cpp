@@ -41,8 +41,9 @@ GameObject& Wall(Scene& scene, Transform* parent, const Vector3& from, const Vec
   return wall;
 }
 
+// Low in the left hand, where the sitter holds the torch: its shadows fall as from there.
 Light& Flashlight(GameObject& camera) {
-  GameObject& o = Group(camera.scene(), &camera.transform(), "Flashlight", {0.2f, -0.22f, 0.1f});
+  GameObject& o = Group(camera.scene(), &camera.transform(), "Flashlight", {-0.2f, -0.22f, 0.1f});
   Light& light = o.AddComponent<Light>();
   light.type = LightType::Spot;
   light.color = Palette::kFlashlight;
