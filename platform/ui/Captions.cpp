@@ -81,15 +81,18 @@ void Captions::Add(const std::string& words) {
 }
 
 void Captions::Update() {
+  const size_t before = shown_.size();
   if (!enabledByPlayer()) shown_.clear();
   for (Line& line : shown_) line.age += Time::deltaTime();
   std::erase_if(shown_, [&](const Line& line) { return line.age >= seconds; });
-  Layout();
+  // The rows change only when a line comes or goes, or the player picks another text size.
+  if (shown_.size() != before || TextSize::Sized(baseFontSize) != laidOutFontSize_) Layout();
 }
 
 // Newest lowest; each row as wide as its words, so the backing hides the room only behind them.
 void Captions::Layout() {
   const int fontSize = TextSize::Sized(baseFontSize);
+  laidOutFontSize_ = fontSize;
   const float height = float(fontSize) * 1.45f;
   float y = 0;
   for (size_t i = 0; i < rows_.size(); ++i) {

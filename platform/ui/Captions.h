@@ -51,6 +51,7 @@ class Captions : public Component {
 
   std::vector<Line> shown_;
   std::vector<Ref<GameObject>> rows_;  // a backing each, with its text as the first child
+  int laidOutFontSize_ = 0;
 };
 
 }  // namespace platform
