@@ -21,14 +21,13 @@ namespace platform::window {
 namespace {
 // Emission at least this strong also gets a halo: lamp bulbs, the enemy's eyes.
 constexpr float kHaloEmission = 1.0f;
-// Bounds at least this wide hide much of what is behind them: drawn before everything else.
+// Bounds at least this wide hide much of what is behind them: they go into the depth pre-pass.
 constexpr float kOccluderRadius = 1.0f;
 // Depth bands in which instances are grouped by primitive: near-first to within a band.
 constexpr float kBandDepth = 2.0f;
 
 struct SolidOrder {
-  int tier;    // 0: large occluders, 1: the rest
-  int band;    // of the distance to the nearest point of the bounds
+  int band;  // of the distance to the nearest point of the bounds
   int type;
   bool mirrored;
   float depth;
@@ -37,7 +36,7 @@ struct SolidOrder {
 
 SolidOrder SolidOrderOf(float distance, float radius, int type, bool mirrored) {
   float depth = std::max(distance - radius, 0.0f);
-  return {radius >= kOccluderRadius ? 0 : 1, int(depth / kBandDepth), type, mirrored, depth};
+  return {int(depth / kBandDepth), type, mirrored, depth};
 }
 
 struct SolidEntry {
@@ -45,6 +44,15 @@ struct SolidEntry {
   glm::vec4 bounds;
   MeshInstance instance;
 };
+
+void AddToRuns(const SolidEntry& e, std::vector<MeshInstance>& instances, std::vector<MeshRun>& runs) {
+  PrimitiveType type = PrimitiveType(e.order.type);
+  bool mirrored = e.order.mirrored;
+  if (runs.empty() || runs.back().type != type || runs.back().mirrored != mirrored)
+    runs.push_back({type, mirrored, instances.size(), 0});
+  ++runs.back().count;
+  instances.push_back(e.instance);
+}
 
 void FillInstance(const MeshRenderer& r, const glm::mat4& m, float pulse, MeshInstance& out) {
   for (int row = 0; row < 3; ++row)
@@ -100,6 +108,8 @@ void DrawList::Clear() {
   solid.clear();
   solidBounds.clear();
   solidRuns.clear();
+  occluders.clear();
+  occluderRuns.clear();
   transparent.clear();
   blended.clear();
   additive.clear();
@@ -134,13 +144,9 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
   }
   std::sort(solid.begin(), solid.end(), [](const SolidEntry& a, const SolidEntry& b) { return a.order < b.order; });
   for (const SolidEntry& e : solid) {
-    PrimitiveType type = PrimitiveType(e.order.type);
-    bool mirrored = e.order.mirrored;
-    if (out.solidRuns.empty() || out.solidRuns.back().type != type || out.solidRuns.back().mirrored != mirrored)
-      out.solidRuns.push_back({type, mirrored, out.solid.size(), 0});
-    ++out.solidRuns.back().count;
-    out.solid.push_back(e.instance);
+    AddToRuns(e, out.solid, out.solidRuns);
     out.solidBounds.push_back(e.bounds);
+    if (e.bounds.w >= kOccluderRadius) AddToRuns(e, out.occluders, out.occluderRuns);
   }
   std::sort(out.transparent.begin(), out.transparent.end(),
             [](const TransparentInstance& a, const TransparentInstance& b) { return a.distance > b.distance; });

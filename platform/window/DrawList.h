@@ -1,7 +1,8 @@
 #pragma once
 // What one camera sees this frame, ready to upload: solid mesh instances near to far (for early
-// depth rejection) in runs of one primitive, blended ones far to near, and billboards for
-// particles and the soft halos around glowing things. Built on the CPU without OpenGL.
+// depth rejection) in runs of one primitive, the large ones among them again for a depth
+// pre-pass, blended ones far to near, and billboards for particles and the soft halos around
+// glowing things. Built on the CPU without OpenGL.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -48,12 +49,17 @@ struct MeshRun {
 };
 
 struct DrawList {
-  // Solid instances in one near-to-far order across primitives, large occluders (walls, floors,
-  // big furniture) first, so what they hide fails the depth test before it is shaded. Within
-  // bands of depth the instances are grouped by primitive, to keep the draws few.
+  // Solid instances in one near-to-far order across primitives, so what the near ones hide fails
+  // the depth test before it is shaded. Within bands of depth the instances are grouped by
+  // primitive, to keep the draws few.
   std::vector<MeshInstance> solid;
   std::vector<glm::vec4> solidBounds;  // world centre and radius, one per solid instance
   std::vector<MeshRun> solidRuns;
+  // The large solids (walls, floors, big furniture), in the same order: their depth is laid down
+  // first, so nothing behind a wall is shaded whatever its place in the order. Mostly boxes:
+  // few triangles for much of the screen.
+  std::vector<MeshInstance> occluders;
+  std::vector<MeshRun> occluderRuns;
   std::vector<TransparentInstance> transparent;  // far to near
   std::vector<BillboardInstance> blended;        // far to near
   std::vector<BillboardInstance> additive;

@@ -52,6 +52,10 @@ glm::vec2 ConeRamp(const Light& light) {
   return {scale, -outer * scale};
 }
 
+// A software rasteriser starts on what it has at a flush while this thread goes on with the
+// rest of the frame; a GPU driver merely submits a little earlier.
+constexpr size_t kRunsPerFlush = 8;
+
 float InverseRange4(const Light& light) {
   float r = std::max(light.range, 1e-3f);
   return 1.0f / (r * r * r * r);
@@ -76,6 +80,7 @@ bool SceneRenderer::Create(std::string& error) {
                         error))
       return false;
   }
+  if (!depthOnly_.Build(shaders::kDepthVertex, shaders::kDepthFragment, "", error)) return false;
   if (!shadow_.Create(error)) return false;
   meshes_.Create();
   surfaces_.Create();
@@ -212,7 +217,8 @@ void SceneRenderer::DrawMeshes(const SceneView& view, const PickedLights& picked
     glUniformMatrix4fv(program->Uniform("uShadowLookup"), 1, GL_FALSE, glm::value_ptr(shadow_.lookup()));
   }
 
-  // Everything goes into one buffer: the solid instances in their order, then the blended ones.
+  // Everything goes into one buffer: the solid instances in their order, the blended ones, then
+  // the occluders of the depth pre-pass.
   upload_.assign(list_.solid.begin(), list_.solid.end());
   struct Run {
     PrimitiveType type;
@@ -225,15 +231,21 @@ void SceneRenderer::DrawMeshes(const SceneView& view, const PickedLights& picked
     ++blended.back().count;
     upload_.push_back(t.instance);
   }
+  const size_t occludersAt = upload_.size();
+  upload_.insert(upload_.end(), list_.occluders.begin(), list_.occluders.end());
   if (upload_.empty()) return;
   Upload(instanceBuffer_, upload_.data(), upload_.size() * sizeof(MeshInstance));
 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  DrawDepthPrepass(occludersAt);
+  program->Use();
   // Our world is left-handed: outward triangles turn clockwise on screen, mirrored ones the other way.
-  for (const MeshRun& r : list_.solidRuns) {
+  for (size_t i = 0; i < list_.solidRuns.size(); ++i) {
+    const MeshRun& r = list_.solidRuns[i];
     glFrontFace(r.mirrored ? GL_CCW : GL_CW);
     meshes_.Draw(r.type, instanceBuffer_, r.first, r.count);
+    if ((i + 1) % kRunsPerFlush == 0) glFlush();
   }
   glFrontFace(GL_CW);
   if (!blended.empty()) {
@@ -244,6 +256,19 @@ void SceneRenderer::DrawMeshes(const SceneView& view, const PickedLights& picked
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
+}
+
+void SceneRenderer::DrawDepthPrepass(size_t occludersAt) {
+  if (list_.occluderRuns.empty()) return;
+  depthOnly_.Use();
+  glUniformMatrix4fv(depthOnly_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  for (const MeshRun& r : list_.occluderRuns) {
+    glFrontFace(r.mirrored ? GL_CCW : GL_CW);
+    meshes_.Draw(r.type, instanceBuffer_, occludersAt + r.first, r.count);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glFlush();
 }
 
 void SceneRenderer::DrawBillboards(const SceneView& view, const std::vector<BillboardInstance>& list, bool additive) {

@@ -52,6 +52,9 @@ layout(location = 10) in vec2 iSurface;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
+// The depth pre-pass computes the position the same way: the picture's depth test then finds
+// exactly the depth laid down.
+invariant gl_Position;
 out vec3 vToEye;
 out vec3 vNormal;
 out vec3 vAlbedo;
@@ -171,19 +174,21 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 330 core
+const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
 uniform mat4 uViewProjection;
+invariant gl_Position;  // as kMeshVertex
 void main() {
   vec4 p = vec4(aPosition, 1.0);
-  gl_Position = uViewProjection * vec4(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p), 1.0);
+  vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
+  gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-const char* const kShadowFragment = R"(#version 330 core
+const char* const kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 

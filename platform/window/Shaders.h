@@ -8,9 +8,10 @@ namespace platform::window::shaders {
 // flashlight's depth map).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// Depth only, for the flashlight's shadow map (the mesh instances' layout).
-extern const char* const kShadowVertex;
-extern const char* const kShadowFragment;
+// Depth only, for the flashlight's shadow map and the picture's depth pre-pass (the mesh
+// instances' layout; the position computed exactly as kMeshVertex does).
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
 // Camera-facing quads for particles and halos. Defines: FOG_MODE.
 extern const char* const kBillboardVertex;
 extern const char* const kBillboardFragment;

@@ -15,7 +15,7 @@ ShadowMap::~ShadowMap() {
 }
 
 bool ShadowMap::Create(std::string& error) {
-  if (!program_.Build(shaders::kShadowVertex, shaders::kShadowFragment, "", error)) return false;
+  if (!program_.Build(shaders::kDepthVertex, shaders::kDepthFragment, "", error)) return false;
   glGenBuffers(1, &instances_);
   glGenFramebuffers(1, &framebuffer_);
   Resize(1);  // a lit placeholder until the first map is drawn

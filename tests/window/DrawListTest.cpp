@@ -54,7 +54,7 @@ TEST_F(DrawListTest, OnlyWhatTheCameraCanSee) {
   EXPECT_EQ(Draw().solidCount(), 0u);
 }
 
-TEST_F(DrawListTest, SolidNearFirstAcrossPrimitivesBlendedFarFirstMirroredApart) {
+TEST_F(DrawListTest, SolidNearFirstOccludersAgainBlendedFarFirstMirroredApart) {
   LoadScene("Order", [&](Scene& scene) {
     Build(scene);
     for (float z : {9.0f, 3.0f, 6.0f}) Add(scene, {0, 0, z});
@@ -75,12 +75,17 @@ TEST_F(DrawListTest, SolidNearFirstAcrossPrimitivesBlendedFarFirstMirroredApart)
   }
   EXPECT_EQ(covered, list.solid.size());
   ASSERT_GE(list.solidRuns.size(), 4u);
-  EXPECT_EQ(list.solidRuns[0].type, PrimitiveType::Cylinder) << "the large occluder first";
+  EXPECT_EQ(list.solidRuns[0].type, PrimitiveType::Cylinder) << "the wall's near edge is nearest";
   EXPECT_EQ(list.solidRuns[0].count, 1u);
   // Then the small things near to far, to within the 2 m bands in which primitives are grouped.
   for (size_t i = 2; i < list.solid.size(); ++i) EXPECT_GE(Z(list.solid[i]), Z(list.solid[i - 1]) - 2.0f) << i;
   EXPECT_EQ(Z(list.solid[1]), 3.0f);
   EXPECT_EQ(Z(list.solid.back()), 9.0f);
+  // Only the wide wall lays its depth down before anything is shaded.
+  ASSERT_EQ(list.occluders.size(), 1u);
+  ASSERT_EQ(list.occluderRuns.size(), 1u);
+  EXPECT_EQ(list.occluderRuns[0].type, PrimitiveType::Cylinder);
+  EXPECT_EQ(Z(list.occluders[0]), 12.0f);
   int mirrored = 0;
   for (const window::MeshRun& run : list.solidRuns) mirrored += run.mirrored ? int(run.count) : 0;
   EXPECT_EQ(mirrored, 1) << "a negative scale turns the triangles round";
