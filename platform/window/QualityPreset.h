@@ -15,6 +15,7 @@ struct QualityPreset {
   bool pixelDetail;  // renormalised normals and a soft shoulder for bright light
   bool surfaces;     // the patterns of wood, wallpaper, tiles and cloth
   int shadowSize;    // texels a side of the flashlight's shadow map; 0: no shadow
+  bool smoothShadow; // four filtered taps of the map instead of the nearest one
   int lampCount() const { return pixelLamps + vertexLamps; }
 };
 

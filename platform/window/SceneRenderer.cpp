@@ -200,7 +200,7 @@ bool SceneRenderer::DrawShadow(const SceneView& view, const PickedLights& picked
   if (view.quality.shadowSize <= 0 || !picked.flashlight) return false;
   SpotShadowView light = SpotShadowOf(*picked.flashlight);
   SelectShadowCasters(list_, light, casters_);
-  shadow_.Render(casters_, light.viewProjection, view.quality.shadowSize, meshes_);
+  shadow_.Render(casters_, light.viewProjection, view.quality.shadowSize, view.quality.smoothShadow, meshes_);
   return true;
 }
 

@@ -35,9 +35,12 @@ namespace {
   "  float a = window * window * cone * cone * (3.0 - 2.0 * cone) * max(dot(n, l), 0.0) / (1.0 + d2);\n" \
   "  return uLampColor[i] * a;\n"                                                            \
   "}\n"
+// With no lamp, pattern or fog left to the pixel, the vertex hands on two colours instead of
+// five: fewer values to interpolate for every pixel.
+#define NS_MESH_VARIANT "#define FOLDED (PIXEL_LAMPS == 0 && SURFACES == 0 && FOG_PER_VERTEX == 1)\n"
 }  // namespace
 
-const char* const kMeshVertex = R"(#version 330 core
+const char* const kMeshVertex = "#version 330 core\n" NS_MESH_VARIANT R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iModel0;
@@ -57,11 +60,22 @@ uniform vec3 uAmbient;
 invariant gl_Position;
 out vec3 vToEye;
 out vec3 vNormal;
+#if FOLDED
+// Everything but the flashlight is known at the vertex, fog included:
+// colour = vAlbedo * flashlight + vBase.rgb.
+uniform vec3 uFogColor;
+out vec3 vAlbedo;  // times the fog's visibility
+out vec4 vBase;    // rgb: albedo times ambient and lamps, emission, then fogged; a: alpha
+out vec2 vExtra;   // x: specular strength times the fog's visibility
+#else
 out vec3 vAlbedo;
 out vec4 vBase;   // rgb: the light of the ambient and the per-vertex lamps; a: alpha
 out vec3 vEmission;
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
+#endif
+#if !FOLDED
 out vec4 vSurface;  // pattern layer, repeats per metre (negative: moves with the part), the part's own uv
+#endif
 #if SHADOW
 uniform mat4 uShadowLookup;  // world to the flashlight's map
 out vec4 vShadow;
@@ -77,11 +91,18 @@ void main() {
   vec3 light = uAmbient * (0.7 + 0.3 * n.y);
   for (int i = PIXEL_LAMPS; i < LAMP_SLOTS; ++i) light += LampLight(i, world, n);
   vToEye = uCameraPosition - world;
+#if FOLDED
+  float visibility = FogVisibility(length(vToEye));
+  vAlbedo = iColor.rgb * visibility;
+  vBase = vec4(mix(uFogColor, iColor.rgb * light + iEmission.rgb, visibility), iColor.a);
+  vExtra = vec2(iEmission.a * visibility, 0.0);
+#else
   vAlbedo = iColor.rgb;
   vBase = vec4(light, iColor.a);
   vEmission = iEmission.rgb;
   vSurface = vec4(iSurface, vec2(aPosition.x + aPosition.z, aPosition.y) * -iSurface.y);
   vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
+#endif
 #if SHADOW
   vShadow = uShadowLookup * vec4(world, 1.0);
 #endif
@@ -93,14 +114,16 @@ void main() {
 // (unrolled, no branches), the flashlight placed at the eye (it shares the eye vector with the
 // fog and its highlight needs no half vector), gamma 2 (one square root), and lamps beyond the
 // nearest few lit per vertex.
-const char* const kMeshFragment = R"(#version 330 core
+const char* const kMeshFragment = "#version 330 core\n" NS_MESH_VARIANT R"(
 in vec3 vToEye;
 in vec3 vNormal;
 in vec3 vAlbedo;
 in vec4 vBase;
-in vec3 vEmission;
 in vec2 vExtra;
+#if !FOLDED
+in vec3 vEmission;
 in vec4 vSurface;
+#endif
 uniform sampler2DArray uSurfaces;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
@@ -148,7 +171,11 @@ void main() {
 #else
   float detail = 1.0;
 #endif
+#if FOLDED
+  vec3 color = vAlbedo * diffuse + vBase.rgb;
+#else
   vec3 color = vAlbedo * detail * (diffuse + vBase.rgb) + vEmission;
+#endif
 #if SPECULAR
   // The flashlight's highlight on glossy things (lacquer, metal, glass).
   float s = facing * facing;
@@ -156,12 +183,14 @@ void main() {
   s *= s;
   color += uFlashColor * (flash * s * s * s * vExtra.x);
 #endif
+#if !FOLDED
 #if FOG_PER_VERTEX
   float visibility = vExtra.y;
 #else
   float visibility = FogVisibility(d2 * inv);
 #endif
   color = mix(uFogColor, color, visibility);
+#endif
 #if PIXEL_DETAIL
   // Soft shoulder so bright lamps do not clip hard.
   color = color / (1.0 + 0.35 * color);

@@ -29,8 +29,9 @@ void ShadowMap::Resize(int size) {
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   // Outside the map is lit: the border is as far as the map reaches.
@@ -48,12 +49,22 @@ void ShadowMap::Resize(int size) {
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
-void ShadowMap::Render(const ShadowCasters& casters, const glm::mat4& lightViewProjection, int size,
+void ShadowMap::SetFilter(bool smooth) {
+  if (smooth == smooth_) return;
+  smooth_ = smooth;
+  const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+  glBindTexture(GL_TEXTURE_2D, depth_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void ShadowMap::Render(const ShadowCasters& casters, const glm::mat4& lightViewProjection, int size, bool smooth,
                        MeshBuffers& meshes) {
   GLint previous = 0, viewport[4];
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   glGetIntegerv(GL_VIEWPORT, viewport);
   Resize(size);
+  SetFilter(smooth);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size, size);
   glEnable(GL_DEPTH_TEST);

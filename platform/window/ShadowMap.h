@@ -1,6 +1,8 @@
 #pragma once
 // The flashlight's depth map: its casters drawn from the light into a small depth texture,
-// which the mesh shader reads with a depth comparison (four taps filtered by the sampler).
+// which the mesh shader reads with a depth comparison: four taps filtered by the sampler, or at
+// the lowest quality with a map the nearest tap, for about a tenth of the frame on a software
+// rasteriser.
 #include <string>
 
 #include <epoxy/gl.h>
@@ -21,18 +23,22 @@ class ShadowMap {
   ShadowMap& operator=(const ShadowMap&) = delete;
 
   bool Create(std::string& error);
-  // Draws the casters into a `size` x `size` map; leaves the framebuffer and viewport as found.
-  void Render(const ShadowCasters& casters, const glm::mat4& lightViewProjection, int size, MeshBuffers& meshes);
+  // Draws the casters into a `size` x `size` map read `smooth` or by the nearest tap; leaves the
+  // framebuffer and viewport as found.
+  void Render(const ShadowCasters& casters, const glm::mat4& lightViewProjection, int size, bool smooth,
+              MeshBuffers& meshes);
   void Bind(GLenum unit) const;
   // World to map coordinates (xy in 0..1, z the depth to compare), for the mesh shader.
   const glm::mat4& lookup() const { return lookup_; }
 
  private:
   void Resize(int size);
+  void SetFilter(bool smooth);
 
   GlProgram program_;
   GLuint framebuffer_ = 0, depth_ = 0, instances_ = 0;
   int size_ = 0;
+  bool smooth_ = true;
   glm::mat4 lookup_{1.0f};
 };
 
