@@ -42,6 +42,7 @@ SolidOrder SolidOrderOf(float distance, float radius, int type, bool mirrored) {
 struct SolidEntry {
   SolidOrder order;
   glm::vec4 bounds;
+  bool onCamera;
   MeshInstance instance;
 };
 
@@ -107,6 +108,7 @@ float ToLinear(float display) {
 void DrawList::Clear() {
   solid.clear();
   solidBounds.clear();
+  solidOnCamera.clear();
   solidRuns.clear();
   occluders.clear();
   occluderRuns.clear();
@@ -139,13 +141,14 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
       out.transparent.push_back({r->mesh, distance, instance});
     else
       solid.push_back({SolidOrderOf(distance, radius, type, glm::determinant(glm::mat3(m)) < 0),
-                       {centre.x, centre.y, centre.z, radius}, instance});
+                       {centre.x, centre.y, centre.z, radius}, r->transform().IsChildOf(camera.transform()), instance});
     if (r->material.glow || r->material.emissionStrength >= kHaloEmission) AddHalo(*r, eye, rendererPulse, out);
   }
   std::sort(solid.begin(), solid.end(), [](const SolidEntry& a, const SolidEntry& b) { return a.order < b.order; });
   for (const SolidEntry& e : solid) {
     AddToRuns(e, out.solid, out.solidRuns);
     out.solidBounds.push_back(e.bounds);
+    out.solidOnCamera.push_back(e.onCamera);
     if (e.bounds.w >= kOccluderRadius) AddToRuns(e, out.occluders, out.occluderRuns);
   }
   std::sort(out.transparent.begin(), out.transparent.end(),

@@ -54,6 +54,8 @@ struct DrawList {
   // primitive, to keep the draws few.
   std::vector<MeshInstance> solid;
   std::vector<glm::vec4> solidBounds;  // world centre and radius, one per solid instance
+  // One per solid instance: it moves with the camera (the sitter's hands and what they hold).
+  std::vector<bool> solidOnCamera;
   std::vector<MeshRun> solidRuns;
   // The large solids (walls, floors, big furniture), in the same order: their depth is laid down
   // first, so nothing behind a wall is shaded whatever its place in the order. Mostly boxes:

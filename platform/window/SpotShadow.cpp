@@ -55,6 +55,8 @@ void SelectShadowCasters(const DrawList& list, const SpotShadowView& view, Shado
   for (const MeshRun& run : list.solidRuns) {
     if (!CastsShadow(run.type)) continue;
     for (size_t i = run.first; i < run.first + run.count; ++i) {
+      // What the sitter holds would throw a shadow over half of what the light falls on.
+      if (list.solidOnCamera[i]) continue;
       const glm::vec4& b = list.solidBounds[i];
       Vector3 centre(b.x, b.y, b.z);
       if (Vector3::Distance(centre, view.origin) - b.w > view.casterReach) continue;

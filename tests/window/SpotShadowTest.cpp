@@ -23,10 +23,11 @@ class SpotShadowTest : public testing_support::EngineTest {
     spot->spotAngle = 60;
     spot->range = 14;
   }
-  void Add(Scene& scene, const char* name, Vector3 at, PrimitiveType type = PrimitiveType::Box) {
+  GameObject& Add(Scene& scene, const char* name, Vector3 at, PrimitiveType type = PrimitiveType::Box) {
     GameObject& o = scene.CreateObject(name);
     o.transform().SetPosition(at);
     o.AddComponent<MeshRenderer>(type, Material{});
+    return o;
   }
   window::ShadowCasters Casters() {
     window::DrawList list;
@@ -40,7 +41,7 @@ class SpotShadowTest : public testing_support::EngineTest {
   Light* spot = nullptr;
 };
 
-TEST_F(SpotShadowTest, SolidShapesInTheConeAndNearEnoughCastGroupedByPrimitive) {
+TEST_F(SpotShadowTest, SolidShapesInTheConeAndNearEnoughCastGroupedByPrimitiveButNotWhatIsHeld) {
   LoadScene("Casters", [&](Scene& scene) {
     Build(scene);
     Add(scene, "NearBox", {0, 0, 3});
@@ -50,6 +51,8 @@ TEST_F(SpotShadowTest, SolidShapesInTheConeAndNearEnoughCastGroupedByPrimitive) 
     Add(scene, "Decal", {0, 0.5f, 4}, PrimitiveType::Quad);   // receives only
     Add(scene, "FarBox", {0, 0, 12});                         // beyond the caster reach
     Add(scene, "AsideBox", {5, 0, 4});                        // in view, outside the cone
+    // Held in front of the light: what the sitter carries casts nothing.
+    Add(scene, "Carried", {0, -0.2f, 0.6f}).transform().SetParent(&camera->transform());
   });
   window::ShadowCasters casters = Casters();
   ASSERT_EQ(casters.instances.size(), 3u);
