@@ -395,8 +395,10 @@ Hud BuildHud(Scene& scene, game::GameControll& controller, PlayerRig& rig) {
   Prompts(ui, controller, rig);
   AdCountdown(ui);
 
-  Text& detector = UI::CreateText(ui, "Detector", UI::kTopLeft, {360, 44}, {24, -90}, "Baby monitor", 24);
-  detector.alignment = TextAnchor::MiddleLeft;
+  // At the right edge above the buttons: the task text may run to three lines or more across the
+  // top, and the ad countdown holds the top left.
+  Text& detector = UI::CreateText(ui, "Detector", UI::kTopRight, {360, 44}, {-24, -300}, "Baby monitor", 24);
+  detector.alignment = TextAnchor::MiddleRight;
   detector.color = Palette::kPastelMint;
   detector.gameObject().SetActive(false);
   controller.Detector = detector.gameObject();
