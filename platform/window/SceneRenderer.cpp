@@ -76,7 +76,7 @@ bool SceneRenderer::Create(std::string& error) {
     if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
                         billboard ? shaders::kBillboardFragment : shaders::kMeshFragment,
                         "#define FOG_MODE 2\n#define LAMP_SLOTS 4\n#define PIXEL_LAMPS 1\n#define FOG_PER_VERTEX 0\n#define SPECULAR 1\n"
-                        "#define PIXEL_DETAIL 1\n#define SURFACES 1\n#define SHADOW 1\n",
+                        "#define PIXEL_DETAIL 1\n#define SURFACES 1\n#define SHADOW 1\n#define LAMP_CONES 1\n",
                         error))
       return false;
   }
@@ -114,7 +114,8 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
   bool perVertexFog = q.fog == FogQuality::PerVertex;
   int key = billboard ? (1 << 20) | fogMode
                       : fogMode | (perVertexFog << 2) | (q.specular << 3) | (q.pixelDetail << 4) | (q.pixelLamps << 5) |
-                            (q.vertexLamps << 9) | (q.surfaces << 13) | (shadowThisFrame_ << 14);
+                            (q.vertexLamps << 9) | (q.surfaces << 13) | (shadowThisFrame_ << 14) |
+                            (lampConesThisFrame_ << 15);
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.get();
   std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
@@ -123,7 +124,8 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
                std::to_string(q.pixelLamps) + "\n#define FOG_PER_VERTEX " + std::to_string(int(perVertexFog)) +
                "\n#define SPECULAR " + std::to_string(int(q.specular)) + "\n#define PIXEL_DETAIL " +
                std::to_string(int(q.pixelDetail)) + "\n#define SURFACES " + std::to_string(int(q.surfaces)) +
-               "\n#define SHADOW " + std::to_string(int(shadowThisFrame_)) + "\n";
+               "\n#define SHADOW " + std::to_string(int(shadowThisFrame_)) + "\n#define LAMP_CONES " +
+               std::to_string(int(lampConesThisFrame_)) + "\n";
   auto program = std::make_unique<GlProgram>();
   std::string error;
   if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
@@ -305,6 +307,9 @@ void SceneRenderer::Draw(const SceneView& view) {
   // The map drawn after the last frame's picture: drawn first, the rasteriser would have to
   // finish it before it could start on the picture.
   shadowThisFrame_ = mapReady_ && view.quality.shadowSize > 0 && picked.flashlight;
+  // Most lamps are bulbs that shine all round: their cones need not be worked out per pixel.
+  lampConesThisFrame_ = std::any_of(picked.lamps.begin(), picked.lamps.end(),
+                                    [](const Light* lamp) { return lamp->type == LightType::Spot; });
 
   const Color& bg = view.camera->backgroundColor;
   glViewport(0, 0, view.width, view.height);

@@ -71,6 +71,7 @@ class SceneRenderer {
   ShadowMap shadow_;
   ShadowCasters casters_;
   bool shadowThisFrame_ = false;
+  bool lampConesThisFrame_ = true;  // a lit lamp is a spot
   bool mapReady_ = false;  // the map holds what the last frame's flashlight saw
   GLuint instanceBuffer_ = 0;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardBuffer_ = 0;

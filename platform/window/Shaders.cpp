@@ -20,7 +20,7 @@ namespace {
   "#endif\n"                                                 \
   "}\n"
 // Lamps: the first PIXEL_LAMPS slots (the nearest) are lit per pixel, the rest per vertex.
-// Unused slots hold black lamps out of reach.
+// Unused slots hold black lamps out of reach. LAMP_CONES 0 when no lit lamp is a spot.
 #define NS_LAMP_FUNCTION                                                                    \
   "uniform vec4 uLampPosition[LAMP_SLOTS];    // xyz, 1 / range^4\n"                         \
   "uniform vec3 uLampColor[LAMP_SLOTS];       // linear rgb times intensity\n"               \
@@ -31,8 +31,11 @@ namespace {
   "  float d2 = dot(l, l);\n"                                                                \
   "  l *= inversesqrt(max(d2, 1e-8));\n"                                                     \
   "  float window = clamp(1.0 - d2 * d2 * uLampPosition[i].w, 0.0, 1.0);\n"                  \
+  "  float a = window * window * max(dot(n, l), 0.0) / (1.0 + d2);\n"                         \
+  "#if LAMP_CONES\n"                                                                         \
   "  float cone = clamp(dot(-l, uLampDirection[i].xyz) * uLampDirection[i].w + uLampConeOffset[i], 0.0, 1.0);\n" \
-  "  float a = window * window * cone * cone * (3.0 - 2.0 * cone) * max(dot(n, l), 0.0) / (1.0 + d2);\n" \
+  "  a *= cone * cone * (3.0 - 2.0 * cone);\n"                                               \
+  "#endif\n"                                                                                 \
   "  return uLampColor[i] * a;\n"                                                            \
   "}\n"
 // With no lamp, pattern or fog left to the pixel, the vertex hands on two colours instead of

@@ -5,7 +5,7 @@ namespace platform::window::shaders {
 // Lit primitives. Defines: LAMP_SLOTS, PIXEL_LAMPS (the first slots, lit per pixel; the others
 // per vertex), FOG_MODE (0..3), FOG_PER_VERTEX (0/1), SPECULAR (0/1), PIXEL_DETAIL (0/1: normals
 // renormalised per pixel and a soft shoulder for bright light), SURFACES (0/1), SHADOW (0/1: the
-// flashlight's depth map).
+// flashlight's depth map), LAMP_CONES (0/1: 0 when every lit lamp shines all round).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // Depth only, for the flashlight's shadow map and the picture's depth pre-pass (the mesh
