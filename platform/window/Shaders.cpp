@@ -75,8 +75,6 @@ out vec3 vAlbedo;
 out vec4 vBase;   // rgb: the light of the ambient and the per-vertex lamps; a: alpha
 out vec3 vEmission;
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
-#endif
-#if !FOLDED
 out vec4 vSurface;  // pattern layer, repeats per metre (negative: moves with the part), the part's own uv
 #endif
 #if SHADOW
