@@ -202,6 +202,8 @@ void TargetRing(GameObject& ui, game::GameControll& controller) {
 void Prompts(GameObject& ui, game::GameControll& controller, PlayerRig& rig) {
   // Clear of the replay button at its right; taller with the text size (see PreferredTextSize).
   controller.Discription = UI::CreateText(ui, "Discription", UI::kTop, {880, 80}, {0, -24}, "", 36);
+  // Long tasks wrap downwards from the top edge, so no line runs off the screen at a large size.
+  controller.Discription->alignment = TextAnchor::UpperCenter;
   controller.Discription->gameObject().AddComponent<PreferredTextSize>();
   Image& nameBar = UI::CreateImage(ui, "InteractBar", UI::kCenter, {360, 52}, {0, -70}, PanelSprite());
   nameBar.raycastTarget = false;
