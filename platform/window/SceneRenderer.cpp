@@ -81,7 +81,7 @@ bool SceneRenderer::Create(std::string& error) {
       return false;
   }
   if (!depthOnly_.Build(shaders::kDepthVertex, shaders::kDepthFragment, "", error)) return false;
-  if (!shadow_.Create(error)) return false;
+  shadow_.Create();
   meshes_.Create();
   surfaces_.Create();
   glGenBuffers(1, &instanceBuffer_);
@@ -202,7 +202,8 @@ bool SceneRenderer::DrawShadow(const SceneView& view, const PickedLights& picked
   if (view.quality.shadowSize <= 0 || !picked.flashlight) return false;
   SpotShadowView light = SpotShadowOf(*picked.flashlight);
   SelectShadowCasters(list_, light, casters_);
-  shadow_.Render(casters_, light.viewProjection, view.quality.shadowSize, view.quality.smoothShadow, meshes_);
+  shadow_.Render(casters_, light.viewProjection, view.quality.shadowSize, view.quality.smoothShadow, depthOnly_,
+                 meshes_);
   return true;
 }
 

@@ -65,7 +65,7 @@ class SceneRenderer {
 
   // Shader variants by quality and fog mode, built when first needed.
   std::map<int, std::unique_ptr<GlProgram>> programs_;
-  GlProgram depthOnly_;
+  GlProgram depthOnly_;  // the occluders' pre-pass and the shadow map
   MeshBuffers meshes_;
   SurfaceTextures surfaces_;
   ShadowMap shadow_;

@@ -2,8 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/window/GlProgram.h"
 #include "platform/window/MeshBuffers.h"
-#include "platform/window/Shaders.h"
 #include "platform/window/SpotShadow.h"
 
 namespace platform::window {
@@ -14,12 +14,10 @@ ShadowMap::~ShadowMap() {
   if (instances_) glDeleteBuffers(1, &instances_);
 }
 
-bool ShadowMap::Create(std::string& error) {
-  if (!program_.Build(shaders::kDepthVertex, shaders::kDepthFragment, "", error)) return false;
+void ShadowMap::Create() {
   glGenBuffers(1, &instances_);
   glGenFramebuffers(1, &framebuffer_);
   Resize(1);  // a lit placeholder until the first map is drawn
-  return true;
 }
 
 void ShadowMap::Resize(int size) {
@@ -59,7 +57,7 @@ void ShadowMap::SetFilter(bool smooth) {
 }
 
 void ShadowMap::Render(const ShadowCasters& casters, const glm::mat4& lightViewProjection, int size, bool smooth,
-                       MeshBuffers& meshes) {
+                       const GlProgram& depthOnly, MeshBuffers& meshes) {
   GLint previous = 0, viewport[4];
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   glGetIntegerv(GL_VIEWPORT, viewport);
@@ -72,8 +70,8 @@ void ShadowMap::Render(const ShadowCasters& casters, const glm::mat4& lightViewP
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   if (!casters.instances.empty()) {
-    program_.Use();
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    depthOnly.Use();
+    glUniformMatrix4fv(depthOnly.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     const auto bytes = GLsizeiptr(casters.instances.size() * sizeof(MeshInstance));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);

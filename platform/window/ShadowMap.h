@@ -3,15 +3,12 @@
 // which the mesh shader reads with a depth comparison: four taps filtered by the sampler, or at
 // the lowest quality with a map the nearest tap, for about a tenth of the frame on a software
 // rasteriser.
-#include <string>
-
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "platform/window/GlProgram.h"
-
 namespace platform::window {
 
+class GlProgram;
 class MeshBuffers;
 struct ShadowCasters;
 
@@ -22,11 +19,11 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  bool Create(std::string& error);
-  // Draws the casters into a `size` x `size` map read `smooth` or by the nearest tap; leaves the
-  // framebuffer and viewport as found.
+  void Create();
+  // Draws the casters into a `size` x `size` map read `smooth` or by the nearest tap, with
+  // `depthOnly` (the depth shaders); leaves the framebuffer and viewport as found.
   void Render(const ShadowCasters& casters, const glm::mat4& lightViewProjection, int size, bool smooth,
-              MeshBuffers& meshes);
+              const GlProgram& depthOnly, MeshBuffers& meshes);
   void Bind(GLenum unit) const;
   // World to map coordinates (xy in 0..1, z the depth to compare), for the mesh shader.
   const glm::mat4& lookup() const { return lookup_; }
@@ -35,7 +32,6 @@ class ShadowMap {
   void Resize(int size);
   void SetFilter(bool smooth);
 
-  GlProgram program_;
   GLuint framebuffer_ = 0, depth_ = 0, instances_ = 0;
   int size_ = 0;
   bool smooth_ = true;
