@@ -61,7 +61,16 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, cons
   }
   if (id_) glDeleteProgram(id_);
   id_ = program;
+  uniforms_.clear();
   return true;
+}
+
+GLint GlProgram::Uniform(const char* name) const {
+  for (const auto& [known, location] : uniforms_)
+    if (known == name) return location;
+  GLint location = glGetUniformLocation(id_, name);
+  uniforms_.emplace_back(name, location);
+  return location;
 }
 
 }  // namespace platform::window

@@ -204,6 +204,8 @@ bool SceneRenderer::DrawShadow(const SceneView& view, const PickedLights& picked
   SelectShadowCasters(list_, light, casters_);
   shadow_.Render(casters_, light.viewProjection, view.quality.shadowSize, view.quality.smoothShadow, depthOnly_,
                  meshes_);
+  glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
+  glViewport(0, 0, view.width, view.height);
   return true;
 }
 

@@ -32,7 +32,8 @@ struct SceneView {
   const RenderSettings* settings = nullptr;
   QualityPreset quality{};
   double glowSeconds = 0;
-  int width = 0, height = 0;  // of the bound framebuffer
+  GLuint framebuffer = 0;     // drawn into
+  int width = 0, height = 0;  // of that framebuffer
 };
 
 class SceneRenderer {
@@ -43,7 +44,8 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   bool Create(std::string& error);
-  // Clears the bound framebuffer to the camera's background and draws the scene.
+  // Clears the view's framebuffer (bound by the caller) to the camera's background and draws the
+  // scene.
   void Draw(const SceneView& view);
   // Of the last Draw, for the debug view and the frame statistics.
   const glm::mat4& viewProjection() const { return viewProjection_; }

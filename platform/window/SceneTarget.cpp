@@ -12,7 +12,7 @@ void SceneTarget::Release() {
   width_ = height_ = 0;
 }
 
-void SceneTarget::Bind(int width, int height) {
+GLuint SceneTarget::Bind(int width, int height) {
   if (width != width_ || height != height_ || !framebuffer_) {
     Release();
     width_ = width;
@@ -29,6 +29,7 @@ void SceneTarget::Bind(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  return framebuffer_;
 }
 
 void SceneTarget::PresentTo(int width, int height) {

@@ -12,8 +12,8 @@ class SceneTarget {
   SceneTarget(const SceneTarget&) = delete;
   SceneTarget& operator=(const SceneTarget&) = delete;
 
-  // Binds the target at `width` x `height`, resizing it when needed.
-  void Bind(int width, int height);
+  // Binds the target at `width` x `height`, resizing it when needed; returns its framebuffer.
+  GLuint Bind(int width, int height);
   // Copies the picture over the whole default framebuffer of `width` x `height`, smoothly
   // scaled by a framebuffer blit: on a software rasteriser far cheaper than a textured pass.
   void PresentTo(int width, int height);

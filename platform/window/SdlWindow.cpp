@@ -1,5 +1,7 @@
 #include "platform/window/SdlWindow.h"
 
+#include <cstdlib>
+
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -22,6 +24,10 @@ void SdlWindow::SetIcon(const Sprite& icon) {
 }
 
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
+  // Mesa's drivers then take the GL calls on a thread of their own: the game's thread goes on
+  // with the frame while the driver transforms and sorts the draws given so far. Read when the
+  // driver starts; a player's own setting wins.
+  setenv("mesa_glthread", "true", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;

@@ -18,6 +18,7 @@ void ShadowMap::Create() {
   glGenBuffers(1, &instances_);
   glGenFramebuffers(1, &framebuffer_);
   Resize(1);  // a lit placeholder until the first map is drawn
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void ShadowMap::Resize(int size) {
@@ -37,14 +38,11 @@ void ShadowMap::Resize(int size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
   const float border[] = {1, 1, 1, 1};
   glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-  GLint previous = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
 void ShadowMap::SetFilter(bool smooth) {
@@ -58,9 +56,6 @@ void ShadowMap::SetFilter(bool smooth) {
 
 void ShadowMap::Render(const ShadowCasters& casters, const glm::mat4& lightViewProjection, int size, bool smooth,
                        const GlProgram& depthOnly, MeshBuffers& meshes) {
-  GLint previous = 0, viewport[4];
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-  glGetIntegerv(GL_VIEWPORT, viewport);
   Resize(size);
   SetFilter(smooth);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -90,8 +85,6 @@ void ShadowMap::Render(const ShadowCasters& casters, const glm::mat4& lightViewP
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   const glm::mat4 toTexture(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1);
   lookup_ = toTexture * lightViewProjection;
 }

@@ -21,7 +21,7 @@ class ShadowMap {
 
   void Create();
   // Draws the casters into a `size` x `size` map read `smooth` or by the nearest tap, with
-  // `depthOnly` (the depth shaders); leaves the framebuffer and viewport as found.
+  // `depthOnly` (the depth shaders); leaves the map's framebuffer and viewport bound.
   void Render(const ShadowCasters& casters, const glm::mat4& lightViewProjection, int size, bool smooth,
               const GlProgram& depthOnly, MeshBuffers& meshes);
   void Bind(GLenum unit) const;

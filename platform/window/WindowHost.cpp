@@ -126,7 +126,7 @@ void WindowHost::DrawScene(int width, int height) {
   view.width = scaled ? std::max(1, int(std::lround(width * view.quality.resolutionScale))) : width;
   view.height = scaled ? std::max(1, int(std::lround(height * view.quality.resolutionScale))) : height;
   if (scaled)
-    target_->Bind(view.width, view.height);
+    view.framebuffer = target_->Bind(view.width, view.height);
   else
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   renderer_->Draw(view);
