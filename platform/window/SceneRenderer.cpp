@@ -81,6 +81,7 @@ bool SceneRenderer::Create(std::string& error) {
       return false;
   }
   if (!depthOnly_.Build(shaders::kDepthVertex, shaders::kDepthFragment, "", error)) return false;
+  if (!vignette_.Create(error)) return false;
   shadow_.Create();
   meshes_.Create();
   surfaces_.Create();
@@ -152,7 +153,6 @@ void SceneRenderer::SetMeshUniforms(const GlProgram& program, const SceneView& v
   glm::vec3 ambient = Linear(view.settings->ambientLight);
   glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
   SetFogUniforms(program, view, false);
-  glUniform2f(program.Uniform("uPixelToUnit"), 1.0f / float(view.width), 1.0f / float(view.height));
 
   const int slots = std::clamp(view.quality.lampCount(), 1, kMaxLamps);
   glm::vec3 flashColor(0);
@@ -323,6 +323,7 @@ void SceneRenderer::Draw(const SceneView& view) {
   DrawMeshes(view, picked);
   DrawBillboards(view, list_.blended, false);
   DrawBillboards(view, list_.additive, true);
+  vignette_.Draw(view.width, view.height);
   mapReady_ = DrawShadow(view, picked);
   glBindVertexArray(0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws what a camera sees: the large occluders' depth, lit primitives (forward shading with the
 // picked lights, ambient, fog and the flashlight's shadow map of the frame before), blended
-// meshes, particles and glow halos, then the flashlight's shadow map for the next frame.
+// meshes, particles and glow halos, the vignette, then the flashlight's shadow map for the next
+// frame.
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/window/ShadowMap.h"
 #include "platform/window/SpotShadow.h"
 #include "platform/window/SurfaceTextures.h"
+#include "platform/window/Vignette.h"
 
 namespace platform {
 class Camera;
@@ -71,6 +73,7 @@ class SceneRenderer {
   MeshBuffers meshes_;
   SurfaceTextures surfaces_;
   ShadowMap shadow_;
+  Vignette vignette_;
   ShadowCasters casters_;
   bool shadowThisFrame_ = false;
   bool lampConesThisFrame_ = true;  // a lit lamp is a spot

@@ -58,11 +58,13 @@ layout(location = 10) in vec2 iSurface;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
+uniform vec4 uFlashDirection;  // xyz, cone ramp scale
 // The depth pre-pass computes the position the same way: the picture's depth test then finds
 // exactly the depth laid down.
 invariant gl_Position;
 out vec3 vToEye;
 out vec3 vNormal;
+out float vAlong;  // how far along the flashlight's axis, from the eye
 #if FOLDED
 // Everything but the flashlight is known at the vertex, fog included:
 // colour = vAlbedo * flashlight + vBase.rgb.
@@ -92,6 +94,7 @@ void main() {
   vec3 light = uAmbient * (0.7 + 0.3 * n.y);
   for (int i = PIXEL_LAMPS; i < LAMP_SLOTS; ++i) light += LampLight(i, world, n);
   vToEye = uCameraPosition - world;
+  vAlong = -dot(vToEye, uFlashDirection.xyz);
 #if FOLDED
   float visibility = FogVisibility(length(vToEye));
   vAlbedo = iColor.rgb * visibility;
@@ -118,6 +121,7 @@ void main() {
 const char* const kMeshFragment = "#version 330 core\n" NS_MESH_VARIANT R"(
 in vec3 vToEye;
 in vec3 vNormal;
+in float vAlong;
 in vec3 vAlbedo;
 in vec4 vBase;
 in vec2 vExtra;
@@ -128,7 +132,6 @@ in vec4 vSurface;
 uniform sampler2DArray uSurfaces;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uPixelToUnit;      // 1 / viewport size
 uniform vec3 uFlashColor;       // black when there is no flashlight
 uniform vec4 uFlashDirection;   // xyz, cone ramp scale
 uniform vec2 uFlashCone;        // cone ramp offset, 1 / range^4
@@ -146,18 +149,18 @@ void main() {
 #endif
   float d2 = dot(vToEye, vToEye);
   float inv = inversesqrt(max(d2, 1e-8));
-  vec3 v = vToEye * inv;
-  float facing = max(dot(n, v), 0.0);
+  // The eye vector is never made unit: each dot product with it is scaled instead, and the one
+  // with the light's axis is linear across a triangle, so the vertex gives it.
+  float facing = max(dot(n, vToEye), 0.0) * inv;
   float window = clamp(1.0 - d2 * d2 * uFlashCone.y, 0.0, 1.0);
-  float cone = clamp(dot(-v, uFlashDirection.xyz) * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
+  float cone = clamp(vAlong * inv * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
   // No brighter than at 1.5 m: what is held or leant over is lit like the room, not blown white.
   float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + max(d2, 2.25));
 #if SHADOW
-  // Beyond the map's far plane nothing is compared: the depth is held at its edge.
-  if (flash > 0.0) {
-    vec3 mapAt = vShadow.xyz / vShadow.w;
-    flash *= texture(uShadowMap, vec3(mapAt.xy, min(mapAt.z, 1.0)));
-  }
+  // Read everywhere, even outside the cone: a branch costs a software rasteriser more than the
+  // reads it saves. The depth compared is clamped to the map's range by the sampler (a
+  // fixed-point map), so beyond its far plane what the map holds is lit.
+  flash *= textureProj(uShadowMap, vShadow);
 #endif
   vec3 diffuse = uFlashColor * (flash * facing);
   for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
@@ -196,9 +199,6 @@ void main() {
   // Soft shoulder so bright lamps do not clip hard.
   color = color / (1.0 + 0.35 * color);
 #endif
-  // A gentle vignette.
-  vec2 q = (gl_FragCoord.xy * uPixelToUnit - 0.5) * vec2(1.25, 1.0);
-  color *= clamp(1.3 - 1.2 * dot(q, q), 0.55, 1.0);
   // Display gamma 2: one square root instead of three powers.
   fragColor = vec4(sqrt(color), vBase.a);
 }
@@ -323,6 +323,22 @@ void main() {
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
     fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
   }
+}
+)";
+
+const char* const kVignetteVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+void main() { gl_Position = vec4(aPosition * 2.0 - 1.0, 0.0, 1.0); }
+)";
+
+// A gentle vignette: 1 within the ellipse Vignette.cpp leaves clear, down to 0.55 at the
+// corners. The picture is stored with gamma 2, so its square root.
+const char* const kVignetteFragment = R"(#version 330 core
+uniform vec2 uPixelToUnit;  // 1 / viewport size
+out vec4 fragColor;
+void main() {
+  vec2 q = (gl_FragCoord.xy * uPixelToUnit - 0.5) * vec2(1.25, 1.0);
+  fragColor = vec4(vec3(sqrt(clamp(1.3 - 1.2 * dot(q, q), 0.55, 1.0))), 1.0);
 }
 )";
 

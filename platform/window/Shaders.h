@@ -19,6 +19,9 @@ extern const char* const kBillboardFragment;
 extern const char* const kPainterVertex;
 extern const char* const kPainterFragment;
 extern const char* const kPainterSolidFragment;
+// The darkening towards the picture's edges, multiplied over it (positions in screen units).
+extern const char* const kVignetteVertex;
+extern const char* const kVignetteFragment;
 // Lines and triangles in world space for the debug view.
 extern const char* const kDebugVertex;
 extern const char* const kDebugFragment;
