@@ -326,9 +326,10 @@ void main() {
 }
 )";
 
+// On the far plane, so a depth test finds where something was drawn.
 const char* const kVignetteVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
-void main() { gl_Position = vec4(aPosition * 2.0 - 1.0, 0.0, 1.0); }
+void main() { gl_Position = vec4(aPosition * 2.0 - 1.0, 1.0, 1.0); }
 )";
 
 // A gentle vignette: 1 within the ellipse Vignette.cpp leaves clear, down to 0.55 at the

@@ -72,13 +72,16 @@ void Vignette::Draw(int width, int height) const {
   program_.Use();
   glUniform2f(program_.Uniform("uPixelToUnit"), 1.0f / float(width), 1.0f / float(height));
   glBindVertexArray(vao_);
-  glDisable(GL_DEPTH_TEST);
+  // Only over what was drawn: the camera's background stays one even colour.
+  glDepthFunc(GL_GREATER);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ZERO, GL_SRC_COLOR);
   glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
   glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
   glBindVertexArray(0);
 }
 

@@ -17,7 +17,7 @@ class Vignette {
   Vignette& operator=(const Vignette&) = delete;
 
   bool Create(std::string& error);
-  // Darkens the bound framebuffer of `width` x `height`.
+  // Darkens what was drawn into the bound framebuffer of `width` x `height` (its depth test on).
   void Draw(int width, int height) const;
 
  private:
