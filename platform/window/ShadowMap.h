@@ -31,6 +31,7 @@ class ShadowMap {
  private:
   void Resize(int size);
   void SetFilter(bool smooth);
+  void ApplyFilter() const;  // to the bound map
 
   GLuint framebuffer_ = 0, depth_ = 0, instances_ = 0;
   int size_ = 0;
