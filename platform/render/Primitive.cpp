@@ -6,9 +6,13 @@
 namespace platform {
 
 namespace {
-// Enough for round shapes of furniture size; every vertex costs on a software rasteriser.
-constexpr int kSegments = 16;  // around the Y axis (a multiple of 4 keeps the unit sizes exact)
-constexpr int kRings = 10;     // pole to pole on a sphere
+// Enough for round shapes of furniture size; every vertex costs on a software rasteriser, and
+// a small triangle nearly as much as a large one.
+struct Tessellation {
+  int segments;  // around the Y axis (a multiple of 4 keeps the unit sizes exact)
+  int rings;     // pole to pole on a sphere (even: the equator is a ring)
+};
+constexpr Tessellation kTessellations[kMeshDetailCount] = {{16, 10}, {12, 6}, {8, 4}};
 
 void AddQuad(MeshData& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
@@ -50,25 +54,25 @@ struct ProfilePoint {
   float radius, y, nr, ny;
 };
 
-void Revolve(MeshData& m, const std::vector<ProfilePoint>& profile) {
+void Revolve(MeshData& m, const std::vector<ProfilePoint>& profile, int segments) {
   uint32_t base = uint32_t(m.vertices.size());
   for (const ProfilePoint& p : profile)
-    for (int s = 0; s <= kSegments; ++s) {
-      float angle = 2.0f * Mathf::PI * float(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      float angle = 2.0f * Mathf::PI * float(s) / float(segments);
       float cx = std::cos(angle), cz = std::sin(angle);
       m.vertices.push_back({{p.radius * cx, p.y, p.radius * cz}, Vector3(p.nr * cx, p.ny, p.nr * cz).normalized()});
     }
-  const uint32_t row = kSegments + 1;
+  const uint32_t row = uint32_t(segments) + 1;
   for (size_t r = 0; r + 1 < profile.size(); ++r)
-    for (uint32_t s = 0; s < uint32_t(kSegments); ++s) {
+    for (uint32_t s = 0; s < uint32_t(segments); ++s) {
       uint32_t a = base + uint32_t(r) * row + s;
       AddQuad(m, a, a + 1, a + row + 1, a + row);
     }
 }
 
 // Half a sphere's profile from the equator to a pole, shifted by `y0`.
-void Hemisphere(std::vector<ProfilePoint>& out, float y0, float radius, float pole, bool towardsPole) {
-  const int steps = kRings / 2;
+void Hemisphere(std::vector<ProfilePoint>& out, float y0, float radius, float pole, bool towardsPole, int rings) {
+  const int steps = rings / 2;
   for (int i = 0; i <= steps; ++i) {
     int k = towardsPole ? i : steps - i;
     float a = 0.5f * Mathf::PI * float(k) / steps;
@@ -77,40 +81,40 @@ void Hemisphere(std::vector<ProfilePoint>& out, float y0, float radius, float po
   }
 }
 
-MeshData Sphere() {
+MeshData Sphere(Tessellation t) {
   std::vector<ProfilePoint> profile;
-  Hemisphere(profile, 0, 0.5f, -1, false);
+  Hemisphere(profile, 0, 0.5f, -1, false, t.rings);
   profile.pop_back();  // the equator is shared
-  Hemisphere(profile, 0, 0.5f, 1, true);
+  Hemisphere(profile, 0, 0.5f, 1, true, t.rings);
   MeshData m;
-  Revolve(m, profile);
+  Revolve(m, profile, t.segments);
   return m;
 }
 
-MeshData Capsule() {
+MeshData Capsule(Tessellation t) {
   std::vector<ProfilePoint> profile;
-  Hemisphere(profile, -0.5f, 0.5f, -1, false);
-  Hemisphere(profile, 0.5f, 0.5f, 1, true);
+  Hemisphere(profile, -0.5f, 0.5f, -1, false, t.rings);
+  Hemisphere(profile, 0.5f, 0.5f, 1, true, t.rings);
   MeshData m;
-  Revolve(m, profile);
+  Revolve(m, profile, t.segments);
   return m;
 }
 
-void Cap(MeshData& m, float y, float ny) {
+void Cap(MeshData& m, float y, float ny, int segments) {
   uint32_t centre = uint32_t(m.vertices.size());
   m.vertices.push_back({{0, y, 0}, {0, ny, 0}});
-  for (int s = 0; s <= kSegments; ++s) {
-    float angle = 2.0f * Mathf::PI * float(s) / kSegments;
+  for (int s = 0; s <= segments; ++s) {
+    float angle = 2.0f * Mathf::PI * float(s) / float(segments);
     m.vertices.push_back({{0.5f * std::cos(angle), y, 0.5f * std::sin(angle)}, {0, ny, 0}});
   }
-  for (uint32_t s = 0; s < uint32_t(kSegments); ++s) m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+  for (uint32_t s = 0; s < uint32_t(segments); ++s) m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(Tessellation t) {
   MeshData m;
-  Revolve(m, {{0.5f, -1.0f, 1, 0}, {0.5f, 1.0f, 1, 0}});
-  Cap(m, 1.0f, 1.0f);
-  Cap(m, -1.0f, -1.0f);
+  Revolve(m, {{0.5f, -1.0f, 1, 0}, {0.5f, 1.0f, 1, 0}}, t.segments);
+  Cap(m, 1.0f, 1.0f, t.segments);
+  Cap(m, -1.0f, -1.0f, t.segments);
   return m;
 }
 
@@ -126,13 +130,13 @@ MeshData Quad() {
   return m;
 }
 
-MeshData Build(PrimitiveType type) {
+MeshData Build(PrimitiveType type, Tessellation t) {
   MeshData m;
   switch (type) {
     case PrimitiveType::Box: m = Box(); break;
-    case PrimitiveType::Sphere: m = Sphere(); break;
-    case PrimitiveType::Capsule: m = Capsule(); break;
-    case PrimitiveType::Cylinder: m = Cylinder(); break;
+    case PrimitiveType::Sphere: m = Sphere(t); break;
+    case PrimitiveType::Capsule: m = Capsule(t); break;
+    case PrimitiveType::Cylinder: m = Cylinder(t); break;
     case PrimitiveType::Plane: m = Plane(); break;
     case PrimitiveType::Quad: m = Quad(); break;
   }
@@ -141,13 +145,15 @@ MeshData Build(PrimitiveType type) {
 }
 }  // namespace
 
-const MeshData& PrimitiveMesh(PrimitiveType type) {
-  static const std::array<MeshData, kPrimitiveTypeCount> meshes = [] {
-    std::array<MeshData, kPrimitiveTypeCount> all;
-    for (int i = 0; i < kPrimitiveTypeCount; ++i) all[i] = Build(PrimitiveType(i));
+const MeshData& PrimitiveMesh(PrimitiveType type, MeshDetail detail) {
+  using Details = std::array<MeshData, kMeshDetailCount>;
+  static const std::array<Details, kPrimitiveTypeCount> meshes = [] {
+    std::array<Details, kPrimitiveTypeCount> all;
+    for (int i = 0; i < kPrimitiveTypeCount; ++i)
+      for (int d = 0; d < kMeshDetailCount; ++d) all[i][d] = Build(PrimitiveType(i), kTessellations[d]);
     return all;
   }();
-  return meshes[int(type)];
+  return meshes[int(type)][int(detail)];
 }
 
 float PrimitiveBoundingRadius(PrimitiveType type) {

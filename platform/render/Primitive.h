@@ -17,6 +17,11 @@ namespace platform {
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 constexpr int kPrimitiveTypeCount = 6;
 
+// How finely round shapes are cut, for things drawn small: each step keeps the silhouette within
+// about a pixel of the true curve at the size it is drawn for (flat shapes are the same at all).
+enum class MeshDetail { Full, Reduced, Least };
+constexpr int kMeshDetailCount = 3;
+
 struct MeshVertex {
   Vector3 position;
   Vector3 normal;
@@ -27,8 +32,8 @@ struct MeshData {
   std::vector<uint32_t> indices;  // three per triangle
 };
 
-// Built once per type and kept.
-const MeshData& PrimitiveMesh(PrimitiveType type);
+// Built once per type and detail and kept.
+const MeshData& PrimitiveMesh(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
 // Radius of a sphere around the local origin that holds the whole shape (for culling).
 float PrimitiveBoundingRadius(PrimitiveType type);
 const char* PrimitiveName(PrimitiveType type);

@@ -21,22 +21,34 @@ namespace platform::window {
 namespace {
 // Emission at least this strong also gets a halo: lamp bulbs, the enemy's eyes.
 constexpr float kHaloEmission = 1.0f;
-// Bounds at least this wide hide much of what is behind them: they go into the depth pre-pass.
-constexpr float kOccluderRadius = 1.0f;
+// Bounds at least this wide are the rooms' walls, floors and ceilings and the largest furniture:
+// everything else stands in front of them. They are drawn after it, smallest first (a rug before
+// the floor it lies on), so what stands in front of them has laid its depth down and the parts
+// of them it hides fail the depth test unshaded. That costs less than a depth pass over them.
+constexpr float kBackdropRadius = 2.0f;
+constexpr float kBackdropSizeStep = 0.5f;
 // Depth bands in which instances are grouped by primitive: near-first to within a band.
 constexpr float kBandDepth = 2.0f;
+// A round shape's radius on screen, as a share of half the view's height, below which it is cut
+// more coarsely: about 22 and 7 pixels at 720 lines, where the coarser cut still keeps its outline
+// within a pixel of the full one.
+constexpr float kReducedBelow = 0.06f, kLeastBelow = 0.02f;
 
 struct SolidOrder {
-  int band;  // of the distance to the nearest point of the bounds
+  bool backdrop;
+  int band;  // of the distance to the nearest point of the bounds; of the size for the backdrop
   int type;
+  int detail;
   bool mirrored;
   float depth;
   auto operator<=>(const SolidOrder&) const = default;
 };
 
-SolidOrder SolidOrderOf(float distance, float radius, int type, bool mirrored) {
+SolidOrder SolidOrderOf(float distance, float radius, int type, MeshDetail detail, bool mirrored) {
   float depth = std::max(distance - radius, 0.0f);
-  return {int(depth / kBandDepth), type, mirrored, depth};
+  bool backdrop = radius >= kBackdropRadius;
+  int band = backdrop ? int(radius / kBackdropSizeStep) : int(depth / kBandDepth);
+  return {backdrop, band, type, int(detail), mirrored, depth};
 }
 
 struct SolidEntry {
@@ -48,9 +60,10 @@ struct SolidEntry {
 
 void AddToRuns(const SolidEntry& e, std::vector<MeshInstance>& instances, std::vector<MeshRun>& runs) {
   PrimitiveType type = PrimitiveType(e.order.type);
+  MeshDetail detail = MeshDetail(e.order.detail);
   bool mirrored = e.order.mirrored;
-  if (runs.empty() || runs.back().type != type || runs.back().mirrored != mirrored)
-    runs.push_back({type, mirrored, instances.size(), 0});
+  if (runs.empty() || runs.back().type != type || runs.back().detail != detail || runs.back().mirrored != mirrored)
+    runs.push_back({type, detail, mirrored, instances.size(), 0});
   ++runs.back().count;
   instances.push_back(e.instance);
 }
@@ -99,6 +112,13 @@ void AddParticles(const ParticleSystem& system, const Vector3& eye, DrawList& ou
 }
 }  // namespace
 
+MeshDetail DetailFor(PrimitiveType type, float radius, float distance, float projectionScale) {
+  bool round = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+  if (!round || distance <= radius || projectionScale <= 0) return MeshDetail::Full;
+  float share = radius * projectionScale / distance;
+  return share < kLeastBelow ? MeshDetail::Least : share < kReducedBelow ? MeshDetail::Reduced : MeshDetail::Full;
+}
+
 // Gamma 2, matching the square root the shader ends with.
 float ToLinear(float display) {
   float c = std::clamp(display, 0.0f, 1.0f);
@@ -110,8 +130,6 @@ void DrawList::Clear() {
   solidBounds.clear();
   solidOnCamera.clear();
   solidRuns.clear();
-  occluders.clear();
-  occluderRuns.clear();
   transparent.clear();
   blended.clear();
   additive.clear();
@@ -124,7 +142,10 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
   const float pulse = GlowPulse(glowSeconds);
   std::vector<SolidEntry> solid;
   const CellPlan* plan = world.cellPlan();
-  const CellView cells = SeenCells(plan, eye, camera.projectionMatrix() * camera.viewMatrix());
+  const glm::mat4 projection = camera.projectionMatrix();
+  const CellView cells = SeenCells(plan, eye, projection * camera.viewMatrix());
+  // An orthographic view draws everything at one scale: full detail (0).
+  const float projectionScale = projection[3][3] == 0.0f ? projection[1][1] : 0.0f;
   for (const MeshRenderer* r : world.renderers()) {
     if (!(camera.cullingMask & (1u << (unsigned(r->gameObject().layer) & 31u)))) continue;
     Vector3 centre = r->boundsCentre();
@@ -140,7 +161,8 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
     if (r->material.color.a < 0.999f)
       out.transparent.push_back({r->mesh, distance, instance});
     else
-      solid.push_back({SolidOrderOf(distance, radius, type, glm::determinant(glm::mat3(m)) < 0),
+      solid.push_back({SolidOrderOf(distance, radius, type, DetailFor(r->mesh, radius, distance, projectionScale),
+                                    glm::determinant(glm::mat3(m)) < 0),
                        {centre.x, centre.y, centre.z, radius}, r->transform().IsChildOf(camera.transform()), instance});
     if (r->material.glow || r->material.emissionStrength >= kHaloEmission) AddHalo(*r, eye, rendererPulse, out);
   }
@@ -149,7 +171,6 @@ void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum
     AddToRuns(e, out.solid, out.solidRuns);
     out.solidBounds.push_back(e.bounds);
     out.solidOnCamera.push_back(e.onCamera);
-    if (e.bounds.w >= kOccluderRadius) AddToRuns(e, out.occluders, out.occluderRuns);
   }
   std::sort(out.transparent.begin(), out.transparent.end(),
             [](const TransparentInstance& a, const TransparentInstance& b) { return a.distance > b.distance; });

@@ -1,8 +1,8 @@
 #pragma once
 // What one camera sees this frame, ready to upload: solid mesh instances near to far (for early
-// depth rejection) in runs of one primitive, the large ones among them again for a depth
-// pre-pass, blended ones far to near, and billboards for particles and the soft halos around
-// glowing things. Built on the CPU without OpenGL.
+// depth rejection) in runs of one primitive, the rooms' shells after them, blended ones far to
+// near, and billboards for particles and the soft halos around glowing things. Built on the CPU
+// without OpenGL.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -41,27 +41,24 @@ struct TransparentInstance {
   MeshInstance instance;
 };
 
-// Consecutive solid instances of one primitive and one winding: one instanced draw.
+// Consecutive solid instances of one primitive, detail and winding: one instanced draw.
 struct MeshRun {
   PrimitiveType type;
-  bool mirrored;  // a negative scale: the triangles face the other way
+  MeshDetail detail;  // round shapes drawn small are cut more coarsely
+  bool mirrored;      // a negative scale: the triangles face the other way
   size_t first, count;
 };
 
 struct DrawList {
   // Solid instances in one near-to-far order across primitives, so what the near ones hide fails
   // the depth test before it is shaded. Within bands of depth the instances are grouped by
-  // primitive, to keep the draws few.
+  // primitive, to keep the draws few. The largest (walls, floors, ceilings) come last, smallest
+  // first: everything else stands in front of them.
   std::vector<MeshInstance> solid;
   std::vector<glm::vec4> solidBounds;  // world centre and radius, one per solid instance
   // One per solid instance: it moves with the camera (the sitter's hands and what they hold).
   std::vector<bool> solidOnCamera;
   std::vector<MeshRun> solidRuns;
-  // The large solids (walls, floors, big furniture), in the same order: their depth is laid down
-  // first, so nothing behind a wall is shaded whatever its place in the order. Mostly boxes:
-  // few triangles for much of the screen.
-  std::vector<MeshInstance> occluders;
-  std::vector<MeshRun> occluderRuns;
   std::vector<TransparentInstance> transparent;  // far to near
   std::vector<BillboardInstance> blended;        // far to near
   std::vector<BillboardInstance> additive;
@@ -74,6 +71,11 @@ struct DrawList {
 // the camera cannot see into is left out.
 void BuildDrawList(const RenderWorld& world, const Camera& camera, const Frustum& frustum, double glowSeconds,
                    DrawList& out);
+
+// How finely to cut a shape of bounds `radius` at `distance` from the eye, where
+// `projectionScale` is the camera's cotangent of half its vertical field of view (0 for an
+// orthographic view: full detail).
+MeshDetail DetailFor(PrimitiveType type, float radius, float distance, float projectionScale);
 
 // Display colour (sRGB-like, as authored) to linear light.
 float ToLinear(float display);

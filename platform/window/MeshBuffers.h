@@ -18,14 +18,15 @@ class MeshBuffers {
 
   void Create();
   // Draws `count` instances of `type` whose data starts at `firstInstance` in the instance buffer.
-  void Draw(PrimitiveType type, GLuint instanceBuffer, size_t firstInstance, size_t count);
+  void Draw(PrimitiveType type, MeshDetail detail, GLuint instanceBuffer, size_t firstInstance, size_t count);
 
  private:
   struct Mesh {
     GLuint vao = 0, vertices = 0, indices = 0;
     GLsizei indexCount = 0;
   };
-  std::array<Mesh, kPrimitiveTypeCount> meshes_{};
+  static void Upload(const MeshData& data, Mesh& m);
+  std::array<std::array<Mesh, kMeshDetailCount>, kPrimitiveTypeCount> meshes_{};
 };
 
 }  // namespace platform::window

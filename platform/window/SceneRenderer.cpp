@@ -222,8 +222,7 @@ void SceneRenderer::DrawMeshes(const SceneView& view, const PickedLights& picked
     glUniformMatrix4fv(program->Uniform("uShadowLookup"), 1, GL_FALSE, glm::value_ptr(shadow_.lookup()));
   }
 
-  // Everything goes into one buffer: the solid instances in their order, the blended ones, then
-  // the occluders of the depth pre-pass.
+  // Everything goes into one buffer: the solid instances in their order, then the blended ones.
   upload_.assign(list_.solid.begin(), list_.solid.end());
   struct Run {
     PrimitiveType type;
@@ -236,20 +235,16 @@ void SceneRenderer::DrawMeshes(const SceneView& view, const PickedLights& picked
     ++blended.back().count;
     upload_.push_back(t.instance);
   }
-  const size_t occludersAt = upload_.size();
-  upload_.insert(upload_.end(), list_.occluders.begin(), list_.occluders.end());
   if (upload_.empty()) return;
   Upload(instanceBuffer_, upload_.data(), upload_.size() * sizeof(MeshInstance));
 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  DrawDepthPrepass(occludersAt);
-  program->Use();
   // Our world is left-handed: outward triangles turn clockwise on screen, mirrored ones the other way.
   for (size_t i = 0; i < list_.solidRuns.size(); ++i) {
     const MeshRun& r = list_.solidRuns[i];
     glFrontFace(r.mirrored ? GL_CCW : GL_CW);
-    meshes_.Draw(r.type, instanceBuffer_, r.first, r.count);
+    meshes_.Draw(r.type, r.detail, instanceBuffer_, r.first, r.count);
     if ((i + 1) % kRunsPerFlush == 0) glFlush();
   }
   glFrontFace(GL_CW);
@@ -257,23 +252,10 @@ void SceneRenderer::DrawMeshes(const SceneView& view, const PickedLights& picked
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Run& r : blended) meshes_.Draw(r.type, instanceBuffer_, r.first, r.count);
+    for (const Run& r : blended) meshes_.Draw(r.type, MeshDetail::Full, instanceBuffer_, r.first, r.count);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
-}
-
-void SceneRenderer::DrawDepthPrepass(size_t occludersAt) {
-  if (list_.occluderRuns.empty()) return;
-  depthOnly_.Use();
-  glUniformMatrix4fv(depthOnly_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  for (const MeshRun& r : list_.occluderRuns) {
-    glFrontFace(r.mirrored ? GL_CCW : GL_CW);
-    meshes_.Draw(r.type, instanceBuffer_, occludersAt + r.first, r.count);
-  }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glFlush();
 }
 
 void SceneRenderer::DrawBillboards(const SceneView& view, const std::vector<BillboardInstance>& list, bool additive) {

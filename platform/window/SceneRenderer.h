@@ -1,8 +1,7 @@
 #pragma once
-// Draws what a camera sees: the large occluders' depth, lit primitives (forward shading with the
-// picked lights, ambient, fog and the flashlight's shadow map of the frame before), blended
-// meshes, particles and glow halos, the vignette, then the flashlight's shadow map for the next
-// frame.
+// Draws what a camera sees: lit primitives (forward shading with the picked lights, ambient, fog
+// and the flashlight's shadow map of the frame before), blended meshes, particles and glow halos,
+// the vignette, then the flashlight's shadow map for the next frame.
 #include <map>
 #include <memory>
 #include <string>
@@ -60,16 +59,13 @@ class SceneRenderer {
   void SetMeshUniforms(const GlProgram& program, const SceneView& view, const PickedLights& picked);
   void SetFogUniforms(const GlProgram& program, const SceneView& view, bool displayColour);
   void DrawMeshes(const SceneView& view, const PickedLights& picked);
-  // The occluders' depth, before any pixel is shaded; their instances start at `occludersAt`
-  // in the instance buffer.
-  void DrawDepthPrepass(size_t occludersAt);
   // Draws the flashlight's depth map; false when this frame has none.
   bool DrawShadow(const SceneView& view, const PickedLights& picked);
   void DrawBillboards(const SceneView& view, const std::vector<BillboardInstance>& list, bool additive);
 
   // Shader variants by quality and fog mode, built when first needed.
   std::map<int, std::unique_ptr<GlProgram>> programs_;
-  GlProgram depthOnly_;  // the occluders' pre-pass and the shadow map
+  GlProgram depthOnly_;  // the shadow map
   MeshBuffers meshes_;
   SurfaceTextures surfaces_;
   ShadowMap shadow_;

@@ -59,9 +59,6 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform vec4 uFlashDirection;  // xyz, cone ramp scale
-// The depth pre-pass computes the position the same way: the picture's depth test then finds
-// exactly the depth laid down.
-invariant gl_Position;
 out vec3 vToEye;
 out vec3 vNormal;
 out float vAlong;  // how far along the flashlight's axis, from the eye
@@ -210,7 +207,6 @@ layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
 uniform mat4 uViewProjection;
-invariant gl_Position;  // as kMeshVertex
 void main() {
   vec4 p = vec4(aPosition, 1.0);
   vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));

@@ -8,8 +8,7 @@ namespace platform::window::shaders {
 // flashlight's depth map), LAMP_CONES (0/1: 0 when every lit lamp shines all round).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// Depth only, for the flashlight's shadow map and the picture's depth pre-pass (the mesh
-// instances' layout; the position computed exactly as kMeshVertex does).
+// Depth only, for the flashlight's shadow map (the mesh instances' layout).
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 // Camera-facing quads for particles and halos. Defines: FOG_MODE.

@@ -81,7 +81,7 @@ void ShadowMap::Render(const ShadowCasters& casters, const glm::mat4& lightViewP
     glPolygonOffset(1.0f, 2.0f);
     for (const MeshRun& r : casters.runs) {
       glFrontFace(r.mirrored ? GL_CCW : GL_CW);
-      meshes.Draw(r.type, instances_, r.first, r.count);
+      meshes.Draw(r.type, r.detail, instances_, r.first, r.count);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);

@@ -1,6 +1,7 @@
 #include "platform/window/SpotShadow.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -48,6 +49,7 @@ void SelectShadowCasters(const DrawList& list, const SpotShadowView& view, Shado
   out.Clear();
   struct Pick {
     PrimitiveType type;
+    MeshDetail detail;
     bool mirrored;
     size_t index;
   };
@@ -61,16 +63,17 @@ void SelectShadowCasters(const DrawList& list, const SpotShadowView& view, Shado
       Vector3 centre(b.x, b.y, b.z);
       if (Vector3::Distance(centre, view.origin) - b.w > view.casterReach) continue;
       if (b.w > kMaxCasterRadius) continue;
-      if (view.frustum.Intersects(centre, b.w)) picked.push_back({run.type, run.mirrored, i});
+      if (view.frustum.Intersects(centre, b.w)) picked.push_back({run.type, run.detail, run.mirrored, i});
     }
   }
-  // One draw per primitive and winding: the map needs no order.
+  // One draw per primitive, detail and winding: the map needs no order.
   std::stable_sort(picked.begin(), picked.end(), [](const Pick& a, const Pick& b) {
-    return std::pair(int(a.type), a.mirrored) < std::pair(int(b.type), b.mirrored);
+    return std::tuple(int(a.type), int(a.detail), a.mirrored) < std::tuple(int(b.type), int(b.detail), b.mirrored);
   });
   for (const Pick& p : picked) {
-    if (out.runs.empty() || out.runs.back().type != p.type || out.runs.back().mirrored != p.mirrored)
-      out.runs.push_back({p.type, p.mirrored, out.instances.size(), 0});
+    if (out.runs.empty() || out.runs.back().type != p.type || out.runs.back().detail != p.detail ||
+        out.runs.back().mirrored != p.mirrored)
+      out.runs.push_back({p.type, p.detail, p.mirrored, out.instances.size(), 0});
     ++out.runs.back().count;
     out.instances.push_back(list.solid[p.index]);
   }

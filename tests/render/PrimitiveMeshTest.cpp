@@ -1,18 +1,18 @@
-// The primitive meshes: triangles face outwards (the renderer culls by winding) and the shapes
-// fit their culling spheres.
+// The primitive meshes at every detail: triangles face outwards (the renderer culls by winding)
+// and the shapes fit their culling spheres and keep their unit sizes.
 #include <gtest/gtest.h>
 
 #include "platform/render/Primitive.h"
 
 namespace {
 using platform::MeshData;
+using platform::MeshDetail;
 using platform::PrimitiveType;
 using platform::Vector3;
 
-class PrimitiveMeshTest : public ::testing::TestWithParam<PrimitiveType> {};
+constexpr MeshDetail kDetails[] = {MeshDetail::Full, MeshDetail::Reduced, MeshDetail::Least};
 
-TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsAndFitTheBounds) {
-  const MeshData& mesh = platform::PrimitiveMesh(GetParam());
+void ExpectOutwardsAndWithinTheBounds(PrimitiveType type, const MeshData& mesh) {
   ASSERT_FALSE(mesh.indices.empty());
   ASSERT_EQ(mesh.indices.size() % 3, 0u);
   int faces = 0;
@@ -25,17 +25,26 @@ TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsAndFitTheBounds) {
     if (face.magnitude() < 1e-7f) continue;  // the poles of a sphere
     ++faces;
     Vector3 normal = a.normal + b.normal + c.normal;
-    EXPECT_GT(Vector3::Dot(face, normal), 0) << "triangle " << i / 3 << " of " << platform::PrimitiveName(GetParam());
+    EXPECT_GT(Vector3::Dot(face, normal), 0) << "triangle " << i / 3 << " of " << platform::PrimitiveName(type);
     // Outwards also means away from the centre for these convex shapes.
     Vector3 centroid = (a.position + b.position + c.position) / 3.0f;
-    if (GetParam() != PrimitiveType::Plane && GetParam() != PrimitiveType::Quad) {
+    if (type != PrimitiveType::Plane && type != PrimitiveType::Quad) {
       EXPECT_GT(Vector3::Dot(face, centroid), 0);
     }
   }
   EXPECT_GT(faces, 0);
   for (const auto& v : mesh.vertices) {
-    EXPECT_LE(v.position.magnitude(), platform::PrimitiveBoundingRadius(GetParam()) + 1e-4f);
+    EXPECT_LE(v.position.magnitude(), platform::PrimitiveBoundingRadius(type) + 1e-4f);
     EXPECT_NEAR(v.normal.magnitude(), 1.0f, 1e-4f);
+  }
+}
+
+class PrimitiveMeshTest : public ::testing::TestWithParam<PrimitiveType> {};
+
+TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsAndFitTheBounds) {
+  for (MeshDetail detail : kDetails) {
+    SCOPED_TRACE(int(detail));
+    ExpectOutwardsAndWithinTheBounds(GetParam(), platform::PrimitiveMesh(GetParam(), detail));
   }
 }
 
@@ -49,11 +58,19 @@ TEST(PrimitiveMesh, UnitSizes) {
       {PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}}, {PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}},
       {PrimitiveType::Plane, {0.5f, 0.0f, 0.5f}},  {PrimitiveType::Quad, {0.5f, 0.5f, 0.0f}},
   };
-  for (const Case& c : cases) {
-    Vector3 extent;
-    for (const auto& v : platform::PrimitiveMesh(c.type).vertices)
-      for (int axis = 0; axis < 3; ++axis) extent[axis] = std::max(extent[axis], std::abs(v.position[axis]));
-    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(extent[axis], c.extent[axis], 1e-4f) << platform::PrimitiveName(c.type);
+  for (const Case& c : cases)
+    for (MeshDetail detail : kDetails) {
+      Vector3 extent;
+      for (const auto& v : platform::PrimitiveMesh(c.type, detail).vertices)
+        for (int axis = 0; axis < 3; ++axis) extent[axis] = std::max(extent[axis], std::abs(v.position[axis]));
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(extent[axis], c.extent[axis], 1e-4f) << platform::PrimitiveName(c.type) << " detail " << int(detail);
+    }
+  // Coarser is cheaper: fewer triangles for the round shapes.
+  for (PrimitiveType round : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+    EXPECT_LT(platform::PrimitiveMesh(round, MeshDetail::Reduced).indices.size(), platform::PrimitiveMesh(round).indices.size());
+    EXPECT_LT(platform::PrimitiveMesh(round, MeshDetail::Least).indices.size(),
+              platform::PrimitiveMesh(round, MeshDetail::Reduced).indices.size());
   }
   // The plane faces up and the quad faces a camera looking along +Z.
   EXPECT_GT(platform::PrimitiveMesh(PrimitiveType::Plane).vertices[0].normal.y, 0.99f);

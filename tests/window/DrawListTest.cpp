@@ -54,44 +54,66 @@ TEST_F(DrawListTest, OnlyWhatTheCameraCanSee) {
   EXPECT_EQ(Draw().solidCount(), 0u);
 }
 
-TEST_F(DrawListTest, SolidNearFirstOccludersAgainBlendedFarFirstMirroredApart) {
+TEST_F(DrawListTest, SolidNearFirstShellsLastBlendedFarFirstMirroredApart) {
   LoadScene("Order", [&](Scene& scene) {
     Build(scene);
     for (float z : {9.0f, 3.0f, 6.0f}) Add(scene, {0, 0, z});
     Add(scene, {0, 1, 3.5f}, {}, PrimitiveType::Sphere);
-    // A wall far off but wide: it goes first, whatever its primitive.
+    // A wall far off but wide, and a rug: their near edges are nearest, yet everything else
+    // stands in front of them, so they go last, the smaller first.
     Add(scene, {0, 0, 12}, {}, PrimitiveType::Cylinder).transform().SetLocalScale({20, 4, 1});
+    Add(scene, {0, -1, 4}).transform().SetLocalScale({6, 0.05f, 3});
     Material glass;
     glass.color.a = 0.5f;
     for (float z : {4.0f, 8.0f, 2.0f}) Add(scene, {0, 0, z}, glass, z == 8.0f ? PrimitiveType::Sphere : PrimitiveType::Box);
     Add(scene, {1, 0, 5}).transform().SetLocalScale({-1, 1, 1});
   });
   DrawList list = Draw();
-  ASSERT_EQ(list.solid.size(), 6u);
+  ASSERT_EQ(list.solid.size(), 7u);
   size_t covered = 0;
   for (const window::MeshRun& run : list.solidRuns) {
     EXPECT_EQ(run.first, covered) << "runs cover the solid list in order";
     covered += run.count;
   }
   EXPECT_EQ(covered, list.solid.size());
-  ASSERT_GE(list.solidRuns.size(), 4u);
-  EXPECT_EQ(list.solidRuns[0].type, PrimitiveType::Cylinder) << "the wall's near edge is nearest";
-  EXPECT_EQ(list.solidRuns[0].count, 1u);
-  // Then the small things near to far, to within the 2 m bands in which primitives are grouped.
-  for (size_t i = 2; i < list.solid.size(); ++i) EXPECT_GE(Z(list.solid[i]), Z(list.solid[i - 1]) - 2.0f) << i;
-  EXPECT_EQ(Z(list.solid[1]), 3.0f);
-  EXPECT_EQ(Z(list.solid.back()), 9.0f);
-  // Only the wide wall lays its depth down before anything is shaded.
-  ASSERT_EQ(list.occluders.size(), 1u);
-  ASSERT_EQ(list.occluderRuns.size(), 1u);
-  EXPECT_EQ(list.occluderRuns[0].type, PrimitiveType::Cylinder);
-  EXPECT_EQ(Z(list.occluders[0]), 12.0f);
+  ASSERT_GE(list.solidRuns.size(), 5u);
+  // The small things near to far, to within the 2 m bands in which primitives are grouped.
+  const size_t small = list.solid.size() - 2;
+  for (size_t i = 1; i < small; ++i) EXPECT_GE(Z(list.solid[i]), Z(list.solid[i - 1]) - 2.0f) << i;
+  EXPECT_EQ(Z(list.solid[0]), 3.0f);
+  EXPECT_EQ(Z(list.solid[small - 1]), 9.0f);
+  EXPECT_EQ(Z(list.solid[small]), 4.0f) << "the rug before the wall";
+  EXPECT_EQ(list.solidRuns.back().type, PrimitiveType::Cylinder);
+  EXPECT_EQ(Z(list.solid.back()), 12.0f);
   int mirrored = 0;
   for (const window::MeshRun& run : list.solidRuns) mirrored += run.mirrored ? int(run.count) : 0;
   EXPECT_EQ(mirrored, 1) << "a negative scale turns the triangles round";
   ASSERT_EQ(list.transparent.size(), 3u);
   EXPECT_EQ(list.transparent[0].type, PrimitiveType::Sphere);
   EXPECT_GT(list.transparent[1].distance, list.transparent[2].distance);
+}
+
+// Round shapes drawn small get coarser meshes; flat ones have but one, and up close or in an
+// orthographic view everything is drawn in full.
+TEST(DrawListDetail, CoarserAsTheShapeGetsSmallOnScreen) {
+  using window::DetailFor;
+  const float scale = 1.732f;  // 60 degrees high
+  struct Case {
+    PrimitiveType type;
+    float radius, distance, projectionScale;
+    MeshDetail expected;
+  };
+  const Case cases[] = {
+      {PrimitiveType::Sphere, 0.5f, 3.0f, scale, MeshDetail::Full},
+      {PrimitiveType::Capsule, 0.25f, 11.0f, scale, MeshDetail::Reduced},
+      {PrimitiveType::Cylinder, 0.03f, 4.0f, scale, MeshDetail::Least},
+      {PrimitiveType::Box, 0.03f, 40.0f, scale, MeshDetail::Full},
+      {PrimitiveType::Sphere, 2.0f, 1.0f, scale, MeshDetail::Full},
+      {PrimitiveType::Sphere, 0.03f, 40.0f, 0.0f, MeshDetail::Full},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DetailFor(c.type, c.radius, c.distance, c.projectionScale), c.expected)
+        << PrimitiveName(c.type) << " radius " << c.radius << " at " << c.distance;
 }
 
 TEST_F(DrawListTest, GlowBreathesAndHasAHalo) {
