@@ -66,7 +66,7 @@ out float vAlong;  // how far along the flashlight's axis, from the eye
 // Everything but the flashlight is known at the vertex, fog included:
 // colour = vAlbedo * flashlight + vBase.rgb.
 uniform vec3 uFogColor;
-out vec3 vAlbedo;  // times the fog's visibility
+out vec3 vAlbedo;  // times the fog's visibility and the flashlight's facing
 out vec4 vBase;    // rgb: albedo times ambient and lamps, emission, then fogged; a: alpha
 out vec2 vExtra;   // x: specular strength times the fog's visibility
 #else
@@ -94,7 +94,9 @@ void main() {
   vAlong = -dot(vToEye, uFlashDirection.xyz);
 #if FOLDED
   float visibility = FogVisibility(length(vToEye));
-  vAlbedo = iColor.rgb * visibility;
+  // The flashlight's facing too, as the dot product with the eye vector the pixel scales: linear
+  // across a flat face, so exact there, and smooth enough on round ones at these qualities.
+  vAlbedo = iColor.rgb * (visibility * max(dot(n, vToEye), 0.0));
   vBase = vec4(mix(uFogColor, iColor.rgb * light + iEmission.rgb, visibility), iColor.a);
   vExtra = vec2(iEmission.a * visibility, 0.0);
 #else
@@ -148,7 +150,11 @@ void main() {
   float inv = inversesqrt(max(d2, 1e-8));
   // The eye vector is never made unit: each dot product with it is scaled instead, and the one
   // with the light's axis is linear across a triangle, so the vertex gives it.
+#if FOLDED
+  float facing = inv;  // the vertex put the dot product with the normal into vAlbedo
+#else
   float facing = max(dot(n, vToEye), 0.0) * inv;
+#endif
   float window = clamp(1.0 - d2 * d2 * uFlashCone.y, 0.0, 1.0);
   float cone = clamp(vAlong * inv * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
   // No brighter than at 1.5 m: what is held or leant over is lit like the room, not blown white.

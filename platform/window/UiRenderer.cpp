@@ -20,6 +20,18 @@ bool OneColour(const std::vector<uint8_t>& pixels) {
     if (std::memcmp(&pixels[i], &pixels[0], 4) != 0) return false;
   return true;
 }
+
+// The corners of the part `part` of an image whose whole `uv` is drawn at `corners`.
+Painter2D::Corners PartOf(const Painter2D::Corners& corners, const Rect& uv, const Rect& part) {
+  if (part.x == uv.x && part.y == uv.y && part.width == uv.width && part.height == uv.height) return corners;
+  auto at = [&](float u, float v) {
+    float s = (u - uv.x) / uv.width, t = (v - uv.y) / uv.height;
+    Vector2 bottom = corners[0] + (corners[1] - corners[0]) * s, top = corners[3] + (corners[2] - corners[3]) * s;
+    return bottom + (top - bottom) * t;
+  };
+  const float u1 = part.x + part.width, v1 = part.y + part.height;
+  return {at(part.x, part.y), at(u1, part.y), at(u1, v1), at(part.x, v1)};
+}
 }  // namespace
 
 const UiRenderer::Cached* UiRenderer::TextureFor(const SpritePtr& sprite) {
@@ -34,7 +46,7 @@ const UiRenderer::Cached* UiRenderer::TextureFor(const SpritePtr& sprite) {
   if (w <= 0 || h <= 0 || sprite->pixels.size() < size_t(w) * size_t(h) * 4) return nullptr;
   if (OneColour(sprite->pixels)) {
     const uint8_t* p = sprite->pixels.data();
-    Cached& cached = textures_[sprite.get()] = {sprite, 0, true, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f}};
+    Cached& cached = textures_[sprite.get()] = {sprite, 0, true, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f}, {}};
     return &cached;
   }
   // Sprites list their top row first; textures start at the bottom, where uv (0, 0) is.
@@ -50,7 +62,7 @@ const UiRenderer::Cached* UiRenderer::TextureFor(const SpritePtr& sprite) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return &(textures_[sprite.get()] = {sprite, texture, false, Color::white()});
+  return &(textures_[sprite.get()] = {sprite, texture, false, Color::white(), SpriteCoverage(w, h, rows.data())});
 }
 
 void UiRenderer::ReleaseUnused() {
@@ -70,7 +82,8 @@ void UiRenderer::Draw(const UILayout& layout, Painter2D& painter, const FontAtla
       if (item.kind == UIDrawItem::Kind::Image) {
         const Cached* cached = item.sprite ? TextureFor(item.sprite) : nullptr;
         if (cached && !cached->solid) {
-          painter.Textured(item.corners, item.uv, cached->texture, item.color);
+          for (const Rect& part : cached->coverage.VisibleParts(item.uv))
+            painter.Textured(PartOf(item.corners, item.uv, part), part, cached->texture, item.color);
         } else {
           const Color& c = cached ? cached->colour : Color::white();
           painter.Fill(item.corners, {item.color.r * c.r, item.color.g * c.g, item.color.b * c.b, item.color.a * c.a});

@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/ui/UILayout.h"
+#include "platform/window/SpriteCoverage.h"
 
 namespace platform::window {
 
@@ -31,6 +32,7 @@ class UiRenderer {
     GLuint texture = 0;
     bool solid = false;  // one colour all over: drawn as a plain rectangle, nothing sampled
     Color colour;
+    SpriteCoverage coverage;  // only the parts that show anything are drawn
   };
   const Cached* TextureFor(const SpritePtr& sprite);
   void ReleaseUnused();
