@@ -16,6 +16,7 @@ struct QualityPreset {
   bool surfaces;     // the patterns of wood, wallpaper, tiles and cloth
   int shadowSize;    // texels a side of the flashlight's shadow map; 0: no shadow
   bool smoothShadow; // four filtered taps of the map instead of the nearest one
+  bool vignette;     // the picture's edges darkened: a pass over most of the screen
   int lampCount() const { return pixelLamps + vertexLamps; }
 };
 

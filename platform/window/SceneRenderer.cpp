@@ -305,7 +305,7 @@ void SceneRenderer::Draw(const SceneView& view) {
   DrawMeshes(view, picked);
   DrawBillboards(view, list_.blended, false);
   DrawBillboards(view, list_.additive, true);
-  vignette_.Draw(view.width, view.height);
+  if (view.quality.vignette) vignette_.Draw(view.width, view.height);
   mapReady_ = DrawShadow(view, picked);
   glBindVertexArray(0);
 }
