@@ -7,8 +7,6 @@ namespace platform::window {
 namespace {
 // The cell holding texel `t` of `size` texels.
 int CellOf(int t, int size) { return std::clamp(t * SpriteCoverage::kCells / size, 0, SpriteCoverage::kCells - 1); }
-
-bool Overlaps(float a0, float a1, float b0, float b1) { return a0 < b1 && b0 < a1; }
 }  // namespace
 
 SpriteCoverage::SpriteCoverage(int width, int height, const uint8_t* rgba) {
@@ -45,10 +43,8 @@ std::vector<Rect> SpriteCoverage::VisibleParts(const Rect& uv) const {
         }
         int last = c;
         while (last + 1 < kCells && (rows_[r] >> (last + 1) & 1u)) ++last;
-        if (Overlaps(c * cell, (last + 1) * cell, uv.x, uv.x + uv.width)) {
-          const float u0 = std::max(uv.x, c * cell), u1 = std::min(uv.x + uv.width, (last + 1) * cell);
-          parts.push_back({u0, v0, u1 - u0, v1 - v0});
-        }
+        const float u0 = std::max(uv.x, c * cell), u1 = std::min(uv.x + uv.width, (last + 1) * cell);
+        if (u0 < u1) parts.push_back({u0, v0, u1 - u0, v1 - v0});
         c = last + 1;
       }
     r = end;
