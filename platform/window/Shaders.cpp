@@ -38,9 +38,9 @@ namespace {
   "#endif\n"                                                                                 \
   "  return uLampColor[i] * a;\n"                                                            \
   "}\n"
-// With no lamp, pattern or fog left to the pixel, the vertex hands on two colours instead of
-// five: fewer values to interpolate for every pixel.
-#define NS_MESH_VARIANT "#define FOLDED (PIXEL_LAMPS == 0 && SURFACES == 0 && FOG_PER_VERTEX == 1)\n"
+// With no lamp or fog left to the pixel, the vertex hands on the light it knows already mixed
+// with the albedo and the fog: fewer values to interpolate and less to do for every pixel.
+#define NS_MESH_VARIANT "#define FOLDED (PIXEL_LAMPS == 0 && FOG_PER_VERTEX == 1)\n"
 }  // namespace
 
 const char* const kMeshVertex = "#version 330 core\n" NS_MESH_VARIANT R"(
@@ -64,17 +64,24 @@ out vec3 vNormal;
 out float vAlong;  // how far along the flashlight's axis, from the eye
 #if FOLDED
 // Everything but the flashlight is known at the vertex, fog included:
-// colour = vAlbedo * flashlight + vBase.rgb.
+// colour = detail * (vAlbedo * flashlight + vBase.rgb) + vGlow.
 uniform vec3 uFogColor;
 out vec3 vAlbedo;  // times the fog's visibility and the flashlight's facing
-out vec4 vBase;    // rgb: albedo times ambient and lamps, emission, then fogged; a: alpha
+out vec4 vBase;    // rgb: albedo times ambient and lamps, fogged (with the emission unless patterned); a: alpha
 out vec2 vExtra;   // x: specular strength times the fog's visibility
+#if SURFACES
+out vec3 vGlow;    // the emission, fogged, and the fog's own colour
+#endif
 #else
-out vec3 vAlbedo;
+// The same for every vertex of an instance: not interpolated.
+flat out vec3 vAlbedo;
+flat out vec3 vEmission;
 out vec4 vBase;   // rgb: the light of the ambient and the per-vertex lamps; a: alpha
-out vec3 vEmission;
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
-out vec4 vSurface;  // pattern layer, repeats per metre (negative: moves with the part), the part's own uv
+#endif
+#if SURFACES
+flat out vec2 vPattern;  // layer, repeats per metre (negative: per unit of the part's own mesh)
+out vec2 vPartUv;        // the part's own coordinates, for patterns that move with it
 #endif
 #if SHADOW
 uniform mat4 uShadowLookup;  // world to the flashlight's map
@@ -95,16 +102,25 @@ void main() {
 #if FOLDED
   float visibility = FogVisibility(length(vToEye));
   // The flashlight's facing too, as the dot product with the eye vector the pixel scales: linear
-  // across a flat face, so exact there, and smooth enough on round ones at these qualities.
+  // across a flat face, so exact there, and smooth enough on round ones.
   vAlbedo = iColor.rgb * (visibility * max(dot(n, vToEye), 0.0));
+#if SURFACES
+  // The pattern darkens what the surface reflects, not its glow nor the fog in front of it.
+  vBase = vec4(iColor.rgb * light * visibility, iColor.a);
+  vGlow = mix(uFogColor, iEmission.rgb, visibility);
+#else
   vBase = vec4(mix(uFogColor, iColor.rgb * light + iEmission.rgb, visibility), iColor.a);
+#endif
   vExtra = vec2(iEmission.a * visibility, 0.0);
 #else
   vAlbedo = iColor.rgb;
-  vBase = vec4(light, iColor.a);
   vEmission = iEmission.rgb;
-  vSurface = vec4(iSurface, vec2(aPosition.x + aPosition.z, aPosition.y) * -iSurface.y);
+  vBase = vec4(light, iColor.a);
   vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
+#endif
+#if SURFACES
+  vPattern = iSurface;
+  vPartUv = vec2(aPosition.x + aPosition.z, aPosition.y) * -iSurface.y;
 #endif
 #if SHADOW
   vShadow = uShadowLookup * vec4(world, 1.0);
@@ -121,12 +137,20 @@ const char* const kMeshFragment = "#version 330 core\n" NS_MESH_VARIANT R"(
 in vec3 vToEye;
 in vec3 vNormal;
 in float vAlong;
-in vec3 vAlbedo;
 in vec4 vBase;
 in vec2 vExtra;
-#if !FOLDED
-in vec3 vEmission;
-in vec4 vSurface;
+#if FOLDED
+in vec3 vAlbedo;
+#if SURFACES
+in vec3 vGlow;
+#endif
+#else
+flat in vec3 vAlbedo;
+flat in vec3 vEmission;
+#endif
+#if SURFACES
+flat in vec2 vPattern;
+in vec2 vPartUv;
 #endif
 uniform sampler2DArray uSurfaces;
 uniform vec3 uCameraPosition;
@@ -150,11 +174,7 @@ void main() {
   float inv = inversesqrt(max(d2, 1e-8));
   // The eye vector is never made unit: each dot product with it is scaled instead, and the one
   // with the light's axis is linear across a triangle, so the vertex gives it.
-#if FOLDED
-  float facing = inv;  // the vertex put the dot product with the normal into vAlbedo
-#else
   float facing = max(dot(n, vToEye), 0.0) * inv;
-#endif
   float window = clamp(1.0 - d2 * d2 * uFlashCone.y, 0.0, 1.0);
   float cone = clamp(vAlong * inv * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
   // No brighter than at 1.5 m: what is held or leant over is lit like the room, not blown white.
@@ -165,22 +185,26 @@ void main() {
   // fixed-point map), so beyond its far plane what the map holds is lit.
   flash *= textureProj(uShadowMap, vShadow);
 #endif
-  vec3 diffuse = uFlashColor * (flash * facing);
-  for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
 #if SURFACES
   // Patterns laid on the world's planes (the face's main axis), so walls and floors of any size
   // keep their scale; parts that move carry theirs on their own mesh.
   vec3 world = uCameraPosition - vToEye;
   vec3 axis = abs(n);
   vec2 planar = axis.y > max(axis.x, axis.z) ? world.xz : (axis.x > axis.z ? world.zy : world.xy);
-  vec2 uv = vSurface.y > 0.0 ? planar * vSurface.y : vSurface.zw;
-  float detail = texture(uSurfaces, vec3(uv, vSurface.x)).r;
+  vec2 uv = vPattern.y > 0.0 ? planar * vPattern.y : vPartUv;
+  float detail = texture(uSurfaces, vec3(uv, vPattern.x)).r;
 #else
   float detail = 1.0;
 #endif
 #if FOLDED
-  vec3 color = vAlbedo * diffuse + vBase.rgb;
+  // The vertex put the facing's dot product into vAlbedo: only the eye vector's length is left.
+  vec3 color = detail * (vAlbedo * (uFlashColor * (flash * inv)) + vBase.rgb);
+#if SURFACES
+  color += vGlow;
+#endif
 #else
+  vec3 diffuse = uFlashColor * (flash * facing);
+  for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
   vec3 color = vAlbedo * detail * (diffuse + vBase.rgb) + vEmission;
 #endif
 #if SPECULAR

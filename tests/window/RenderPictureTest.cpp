@@ -1,5 +1,7 @@
 // The renderer's pictures: something is drawn, and what should be seen is seen. No exact
 // pixels: colours are read at the screen points of known objects and compared loosely.
+#include <cmath>
+
 #include "WindowFixture.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
@@ -89,11 +91,65 @@ TEST_F(FixtureRoomTest, EveryQualityLevelDrawsTheRoom) {
 
 TEST_F(FixtureRoomTest, HidingTheLampsLightDarkensItsSurroundings) {
   Vector3 nearLamp = PositionOf("Lamp/Light") + Vector3(-0.6f, 0.5f, 0.35f);
-  engine->app().SetQualityLevel(2);  // the lamp per pixel
+  engine->app().SetQualityLevel(3);  // the lamp per pixel
   Rgb lit = ColourAt(host->CapturePicture(), nearLamp);
   platform::GameObject::Find("Lamp/Light")->SetActive(false);
   Rgb dark = ColourAt(host->CapturePicture(), nearLamp);
   EXPECT_LT(dark.luma() + 10, lit.luma());
+}
+
+// A tiled wall in the flashlight's beam, no lamp and no fog: the presets from 2 up draw the
+// tiles' grout, and level 2, which works the light out at the vertex, lights the wall as level 3
+// does per pixel.
+class PatternWallTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    LoadScene("PatternWall", [](platform::Scene& scene) {
+      using namespace platform;
+      RenderSettings::Of(scene).fogDensity = 0.0f;
+      RenderSettings::Of(scene).ambientLight = {0.05f, 0.05f, 0.06f, 1};
+      Models::Part(Models::Group(scene, nullptr, "Wall"), "Tiles", PrimitiveType::Box, {0, 1.6f, 2.05f}, {8, 5, 0.1f},
+                   Material::Solid(Palette::kPastelCream, 0.0f).Textured(Surface::Tiles));
+      GameObject& camera = scene.CreateObject("Main Camera");
+      camera.tag = "MainCamera";
+      camera.AddComponent<Camera>();
+      camera.transform().SetPosition({0, 1.6f, 0});
+      Models::Flashlight(camera);
+    });
+    engine->RunFrames(3);
+  }
+  struct Look {
+    double mean;      // luma over the middle of the picture
+    double contrast;  // mean luma step between pixels six apart along a row
+  };
+  static Look LookAt(const Picture& p) {
+    double sum = 0, steps = 0;
+    int n = 0;
+    for (int y = p.height / 2 - 60; y < p.height / 2 + 60; ++y)
+      for (int x = p.width / 2 - 200; x < p.width / 2 + 200; ++x) {
+        auto luma = [&](int px) {
+          const uint8_t* c = &p.rgb[(size_t(y) * p.width + px) * 3];
+          return (c[0] * 3 + c[1] * 6 + c[2]) / 10.0;
+        };
+        sum += luma(x);
+        steps += std::abs(luma(x) - luma(x + 6));
+        ++n;
+      }
+    return {sum / n, steps / n};
+  }
+};
+
+TEST_F(PatternWallTest, PatternsShowFromQualityTwoAndLightAsAtThree) {
+  Look looks[4];
+  for (int level = 0; level < 4; ++level) {
+    engine->app().SetQualityLevel(level);
+    engine->Frame();
+    looks[level] = LookAt(host->CapturePicture());
+    EXPECT_GT(looks[level].mean, 30) << "level " << level;
+  }
+  for (int level : {2, 3}) EXPECT_GT(looks[level].contrast, looks[1].contrast * 3 + 0.5) << "level " << level;
+  EXPECT_NEAR(looks[2].mean, looks[3].mean, 3);
 }
 
 TEST_F(WindowTest, WithoutACameraTheWindowIsClearedAndTheGameRuns) {
