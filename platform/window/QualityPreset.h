@@ -14,6 +14,7 @@ struct QualityPreset {
   bool specular;     // the flashlight's highlight on glossy things
   bool pixelDetail;  // renormalised normals and a soft shoulder for bright light
   bool surfaces;     // the patterns of wood, wallpaper, tiles and cloth
+  bool mipmaps;      // the patterns' smaller levels, for far and grazing surfaces (else the full-size one)
   int shadowSize;    // texels a side of the flashlight's shadow map; 0: no shadow
   bool smoothShadow; // four filtered taps of the map instead of the nearest one
   bool vignette;     // the picture's edges darkened: a pass over most of the screen

@@ -214,7 +214,7 @@ void SceneRenderer::DrawMeshes(const SceneView& view, const PickedLights& picked
   if (!program) return;
   program->Use();
   SetMeshUniforms(*program, view, picked);
-  surfaces_.Bind(GL_TEXTURE0);
+  surfaces_.Bind(GL_TEXTURE0, view.quality.mipmaps);
   glUniform1i(program->Uniform("uSurfaces"), 0);
   if (shadowThisFrame_) {
     shadow_.Bind(GL_TEXTURE1);

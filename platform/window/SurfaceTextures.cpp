@@ -30,9 +30,12 @@ void SurfaceTextures::Create() {
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
 
-void SurfaceTextures::Bind(GLenum unit) const {
+void SurfaceTextures::Bind(GLenum unit, bool mipmapped) {
   glActiveTexture(unit);
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
+  if (mipmapped == mipmapped_) return;
+  mipmapped_ = mipmapped;
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 }  // namespace platform::window

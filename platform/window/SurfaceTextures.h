@@ -13,10 +13,12 @@ class SurfaceTextures {
   SurfaceTextures& operator=(const SurfaceTextures&) = delete;
 
   void Create();
-  void Bind(GLenum unit) const;
+  // Binds the patterns, sampled from their mipmaps or from the full-size level only.
+  void Bind(GLenum unit, bool mipmapped);
 
  private:
   GLuint texture_ = 0;
+  bool mipmapped_ = true;
 };
 
 }  // namespace platform::window
