@@ -40,6 +40,18 @@ Rgb ColourAt(const Picture& p, const Vector3& world) {
 
 Vector3 PositionOf(const std::string& path) { return platform::GameObject::Find(path)->transform().position(); }
 
+// No fog, a faint ambient and the flashlight of a camera at eye height looking along +z.
+void LitByTheFlashlight(platform::Scene& scene, const platform::Color& ambient) {
+  using namespace platform;
+  RenderSettings::Of(scene).fogDensity = 0.0f;
+  RenderSettings::Of(scene).ambientLight = ambient;
+  GameObject& camera = scene.CreateObject("Main Camera");
+  camera.tag = "MainCamera";
+  camera.AddComponent<Camera>();
+  camera.transform().SetPosition({0, 1.6f, 0});
+  Models::Flashlight(camera);
+}
+
 class FixtureRoomTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -107,15 +119,9 @@ class PatternWallTest : public WindowTest {
     WindowTest::SetUp();
     LoadScene("PatternWall", [](platform::Scene& scene) {
       using namespace platform;
-      RenderSettings::Of(scene).fogDensity = 0.0f;
-      RenderSettings::Of(scene).ambientLight = {0.05f, 0.05f, 0.06f, 1};
       Models::Part(Models::Group(scene, nullptr, "Wall"), "Tiles", PrimitiveType::Box, {0, 1.6f, 2.05f}, {8, 5, 0.1f},
                    Material::Solid(Palette::kPastelCream, 0.0f).Textured(Surface::Tiles));
-      GameObject& camera = scene.CreateObject("Main Camera");
-      camera.tag = "MainCamera";
-      camera.AddComponent<Camera>();
-      camera.transform().SetPosition({0, 1.6f, 0});
-      Models::Flashlight(camera);
+      LitByTheFlashlight(scene, {0.05f, 0.05f, 0.06f, 1});
     });
     engine->RunFrames(3);
   }
@@ -169,17 +175,11 @@ class FlashlightShadowTest : public WindowTest {
     WindowTest::SetUp();
     LoadScene("ShadowWall", [](platform::Scene& scene) {
       using namespace platform;
-      RenderSettings::Of(scene).fogDensity = 0.0f;
-      RenderSettings::Of(scene).ambientLight = {0.02f, 0.02f, 0.03f, 1};
       Models::Part(Models::Group(scene, nullptr, "Wall"), "Plaster", PrimitiveType::Box, {0, 1.6f, 4.05f},
                    {8, 5, 0.1f}, Material::Solid(Palette::kNurseryWall, 0.0f));
       Models::Part(Models::Group(scene, nullptr, "Crate"), "Box", PrimitiveType::Box, {0, 1.6f, 1.0f},
                    {0.25f, 0.25f, 0.25f}, Material::Solid(Palette::kPaleWood, 0.0f));
-      GameObject& camera = scene.CreateObject("Main Camera");
-      camera.tag = "MainCamera";
-      camera.AddComponent<Camera>();
-      camera.transform().SetPosition({0, 1.6f, 0});
-      Models::Flashlight(camera);
+      LitByTheFlashlight(scene, {0.02f, 0.02f, 0.03f, 1});
     });
     engine->RunFrames(3);
   }
