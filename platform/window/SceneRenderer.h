@@ -1,7 +1,7 @@
 #pragma once
 // Draws what a camera sees: lit primitives (forward shading with the picked lights, ambient, fog
 // and the flashlight's shadow map of the frame before), blended meshes, particles and glow halos,
-// the vignette (from quality 2), then the flashlight's shadow map for the next frame.
+// the vignette (where the preset asks for it), then the flashlight's shadow map for the next frame.
 #include <map>
 #include <memory>
 #include <string>

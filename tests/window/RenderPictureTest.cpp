@@ -136,7 +136,7 @@ class PatternWallTest : public WindowTest {
       for (int x = p.width / 2 - 200; x < p.width / 2 + 200; ++x) {
         auto luma = [&](int px) {
           const uint8_t* c = &p.rgb[(size_t(y) * p.width + px) * 3];
-          return (c[0] * 3 + c[1] * 6 + c[2]) / 10.0;
+          return Rgb{c[0], c[1], c[2]}.luma();
         };
         sum += luma(x);
         steps += std::abs(luma(x) - luma(x + 6));
