@@ -80,14 +80,45 @@ out vec4 vBase;   // rgb: the light of the ambient and the per-vertex lamps; a: 
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
 #endif
 #if SURFACES
-flat out vec2 vPattern;  // layer, repeats per metre (negative: per unit of the part's own mesh)
-out vec2 vPartUv;        // the part's own coordinates, for patterns that move with it
+// The pattern's coordinates as two linear forms of the eye vector, u = dot(xyz, vToEye) + w:
+// the same across a triangle, so nothing to interpolate and no choice left to the pixel.
+flat out vec4 vPatternU;
+flat out vec4 vPatternV;
+flat out float vLayer;
 #endif
 #if SHADOW
 uniform mat4 uShadowLookup;  // world to the flashlight's map
 out vec4 vShadow;
 #endif
 )" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
+#if SURFACES
+// iSurface: layer, repeats per metre (negative: per unit of the part's own mesh).
+// Walls and floors take the world's plane the face turns to (its main axis), so surfaces of any
+// size keep their scale; a triangle takes the plane of its last corner, exact on flat faces. Parts
+// that move carry the pattern on their own mesh's (x + z, y), brought back from the world through
+// the inverse of the model matrix (the transpose of the normal matrix).
+void PatternForms(vec3 n) {
+  vec3 u, v;
+  float u0 = 0.0, v0 = 0.0;
+  if (iSurface.y > 0.0) {
+    vec3 axis = abs(n);
+    bool horizontal = axis.y > max(axis.x, axis.z);
+    u = horizontal || axis.x <= axis.z ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 0.0, 1.0);
+    v = horizontal ? vec3(0.0, 0.0, 1.0) : vec3(0.0, 1.0, 0.0);
+    u *= iSurface.y;
+    v *= iSurface.y;
+  } else {
+    u = -iSurface.y * vec3(iNormal0.x + iNormal0.z, iNormal1.x + iNormal1.z, iNormal2.x + iNormal2.z);
+    v = -iSurface.y * vec3(iNormal0.y, iNormal1.y, iNormal2.y);
+    vec3 origin = vec3(iModel0.w, iModel1.w, iModel2.w);
+    u0 = -dot(u, origin);
+    v0 = -dot(v, origin);
+  }
+  vPatternU = vec4(-u, dot(u, uCameraPosition) + u0);
+  vPatternV = vec4(-v, dot(v, uCameraPosition) + v0);
+  vLayer = iSurface.x;
+}
+#endif
 void main() {
   vec4 p = vec4(aPosition, 1.0);
   vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
@@ -119,8 +150,7 @@ void main() {
   vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
 #endif
 #if SURFACES
-  vPattern = iSurface;
-  vPartUv = vec2(aPosition.x + aPosition.z, aPosition.y) * -iSurface.y;
+  PatternForms(n);
 #endif
 #if SHADOW
   vShadow = uShadowLookup * vec4(world, 1.0);
@@ -149,8 +179,9 @@ flat in vec3 vAlbedo;
 flat in vec3 vEmission;
 #endif
 #if SURFACES
-flat in vec2 vPattern;
-in vec2 vPartUv;
+flat in vec4 vPatternU;
+flat in vec4 vPatternV;
+flat in float vLayer;
 #endif
 uniform sampler2DArray uSurfaces;
 uniform vec3 uCameraPosition;
@@ -186,13 +217,8 @@ void main() {
   flash *= textureProj(uShadowMap, vShadow);
 #endif
 #if SURFACES
-  // Patterns laid on the world's planes (the face's main axis), so walls and floors of any size
-  // keep their scale; parts that move carry theirs on their own mesh.
-  vec3 world = uCameraPosition - vToEye;
-  vec3 axis = abs(n);
-  vec2 planar = axis.y > max(axis.x, axis.z) ? world.xz : (axis.x > axis.z ? world.zy : world.xy);
-  vec2 uv = vPattern.y > 0.0 ? planar * vPattern.y : vPartUv;
-  float detail = texture(uSurfaces, vec3(uv, vPattern.x)).r;
+  vec2 uv = vec2(dot(vPatternU.xyz, vToEye) + vPatternU.w, dot(vPatternV.xyz, vToEye) + vPatternV.w);
+  float detail = texture(uSurfaces, vec3(uv, vLayer)).r;
 #else
   float detail = 1.0;
 #endif

@@ -1,6 +1,7 @@
 // The renderer's pictures: something is drawn, and what should be seen is seen. No exact
 // pixels: colours are read at the screen points of known objects and compared loosely.
 #include <cmath>
+#include <tuple>
 
 #include "WindowFixture.h"
 #include "platform/core/Camera.h"
@@ -156,6 +157,44 @@ TEST_F(PatternWallTest, PatternsShowFromQualityTwoAndLightAsAtThree) {
   }
   for (int level : {2, 3}) EXPECT_GT(looks[level].contrast, looks[1].contrast * 3 + 0.5) << "level " << level;
   EXPECT_NEAR(looks[2].mean, looks[3].mean, 3);
+}
+
+// Mean difference per channel of two pictures over a square about a world point's pixel.
+double DifferenceAround(const Picture& a, const Picture& b, const Vector3& world) {
+  Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
+  int cx = int(s.x), cy = a.height - 1 - int(s.y);
+  double sum = 0;
+  int n = 0;
+  for (int y = cy - 30; y <= cy + 30; ++y)
+    for (int x = cx - 30; x <= cx + 30; ++x)
+      for (int c = 0; c < 3; ++c, ++n) {
+        size_t at = (size_t(y) * a.width + x) * 3 + c;
+        sum += std::abs(int(a.rgb[at]) - int(b.rgb[at]));
+      }
+  return sum / n;
+}
+
+// A knitted board and a tiled one carried with the camera: when all three turn and move together,
+// the knit stays on its board (the picture of it holds still) and the tiles stay with the house.
+TEST_F(WindowTest, AMovingPartCarriesItsOwnPatternAndWallsKeepTheHouses) {
+  LoadScene("CarriedPatterns", [](platform::Scene& scene) {
+    using namespace platform;
+    LitByTheFlashlight(scene, {0.05f, 0.05f, 0.06f, 1});
+    GameObject& rig = Models::Group(scene, nullptr, "Rig");
+    for (auto [name, x, surface] : {std::tuple{"Knit", -0.3f, Surface::Knit}, {"Tiles", 0.3f, Surface::Tiles}})
+      Models::Part(rig, name, PrimitiveType::Box, {x, 1.6f, 1.2f}, {0.5f, 0.6f, 0.05f},
+                   Material::Solid(Palette::kPastelCream, 0.0f).Textured(surface));
+  });
+  platform::GameObject::Find("Main Camera")->transform().SetParent(&platform::GameObject::Find("Rig")->transform());
+  engine->app().SetQualityLevel(2);
+  engine->RunFrames(3);
+  Picture before = host->CapturePicture();
+  platform::GameObject::Find("Rig")->transform().SetPositionAndRotation({0.37f, 0, 0.21f},
+                                                                       platform::Quaternion::Euler({0, 30, 0}));
+  engine->Frame();
+  Picture after = host->CapturePicture();
+  EXPECT_LT(DifferenceAround(before, after, PositionOf("Rig/Knit")), 0.4);
+  EXPECT_GT(DifferenceAround(before, after, PositionOf("Rig/Tiles")), 3.0);
 }
 
 TEST_F(WindowTest, WithoutACameraTheWindowIsClearedAndTheGameRuns) {
