@@ -7,7 +7,7 @@ using namespace care_test;
 
 namespace {
 
-const Vector3 kVolume{6, 1, 6}, kHall{0, 1, 0};
+const Vector3 kVolume{6, 1, 6};
 const Vector3 kPlaces[] = {{-4, 1, 6}, {4, 1, -6}};
 const Vector3 kPiano{-6, 1, -6};
 

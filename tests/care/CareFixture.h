@@ -20,6 +20,8 @@ using platform::Vector3;
 using game::TaskState;
 
 constexpr int32_t kBabyItemId = 1;
+// Outside every volume the care tests build.
+inline const Vector3 kHall{0, 1, 0};
 
 // A trigger box that the player's capsule mover sets off.
 inline GameObject& AddVolume(Scene& s, const std::string& name, const Vector3& position, const Vector3& size) {

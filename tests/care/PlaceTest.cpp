@@ -14,7 +14,7 @@ namespace {
 // The nursery spans x 3..9, z -3..3. The chair (x 4..6) and the crib (x 5.5..7.5) overlap
 // along z -2..0; the changing table lies apart at z 1.2..2.8.
 const Vector3 kChairOnly{4.5f, 1, -1}, kChairAndCrib{5.75f, 1, -1}, kCribOnly{7.2f, 1, -1};
-const Vector3 kTable{6, 1, 2}, kNurseryFloor{8.5f, 1, 2}, kHall{0, 1, 0};
+const Vector3 kTable{6, 1, 2}, kNurseryFloor{8.5f, 1, 2};
 const Vector3 kChairSeat{5, 0.8f, -1}, kCribBed{6.8f, 0.6f, -1}, kTableTop{6, 0.9f, 2};
 
 class PlaceTest : public CareTest {
