@@ -226,7 +226,17 @@ void main() {
 #endif
 #if SURFACES
   vec2 uv = vec2(dot(vPatternU.xyz, vToEye) + vPatternU.w, dot(vPatternV.xyz, vToEye) + vPatternV.w);
+#if SURFACE_MIPMAPS
   float detail = texture(uSurfaces, vec3(uv, vLayer)).r;
+#else
+  // The full-size level filtered here: the nearest texel below and left of the point carries the
+  // other three round it (green, blue, alpha).
+  vec2 texel = uv * float(SURFACE_SIZE) - 0.5;
+  vec2 f = fract(texel);
+  vec4 corners = texture(uSurfaces, vec3((texel - f + 0.5) * (1.0 / float(SURFACE_SIZE)), vLayer));
+  vec2 across = mix(corners.rb, corners.ga, f.x);
+  float detail = mix(across.x, across.y, f.y);
+#endif
 #else
   float detail = 1.0;
 #endif
