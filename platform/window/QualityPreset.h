@@ -12,7 +12,7 @@ struct QualityPreset {
   int vertexLamps;
   FogQuality fog;
   bool specular;     // the flashlight's highlight on glossy things
-  bool pixelDetail;  // renormalised normals and a soft shoulder for bright light
+  bool pixelDetail;  // a soft shoulder for bright light, and renormalised normals where lamps are lit per pixel
   bool surfaces;     // the patterns of wood, wallpaper, tiles and cloth
   bool mipmaps;      // the patterns' smaller levels, for far and grazing surfaces (else the full-size one)
   int shadowSize;    // texels a side of the flashlight's shadow map; 0: no shadow

@@ -12,6 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/SurfaceTexture.h"
 #include "platform/window/Frustum.h"
 #include "platform/window/LightPicker.h"
 #include "platform/window/Shaders.h"
@@ -71,13 +72,14 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Create(std::string& error) {
   // The usual variants are built now, so a driver that cannot compile them fails at start.
+  const std::string everything =
+      "#define FOG_MODE 2\n#define LAMP_SLOTS 4\n#define PIXEL_LAMPS 1\n#define FOG_PER_VERTEX 0\n#define SPECULAR 1\n"
+      "#define PIXEL_DETAIL 1\n#define SURFACES 1\n#define SURFACE_MIPMAPS 0\n#define SHADOW 1\n#define LAMP_CONES 1\n"
+      "#define SURFACE_SIZE " + std::to_string(kSurfaceTextureSize) + "\n";
   for (bool billboard : {false, true}) {
     auto program = std::make_unique<GlProgram>();
     if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,
-                        billboard ? shaders::kBillboardFragment : shaders::kMeshFragment,
-                        "#define FOG_MODE 2\n#define LAMP_SLOTS 4\n#define PIXEL_LAMPS 1\n#define FOG_PER_VERTEX 0\n#define SPECULAR 1\n"
-                        "#define PIXEL_DETAIL 1\n#define SURFACES 1\n#define SHADOW 1\n#define LAMP_CONES 1\n",
-                        error))
+                        billboard ? shaders::kBillboardFragment : shaders::kMeshFragment, everything, error))
       return false;
   }
   if (!depthOnly_.Build(shaders::kDepthVertex, shaders::kDepthFragment, "", error)) return false;
@@ -116,7 +118,7 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
   int key = billboard ? (1 << 20) | fogMode
                       : fogMode | (perVertexFog << 2) | (q.specular << 3) | (q.pixelDetail << 4) | (q.pixelLamps << 5) |
                             (q.vertexLamps << 9) | (q.surfaces << 13) | (shadowThisFrame_ << 14) |
-                            (lampConesThisFrame_ << 15);
+                            (lampConesThisFrame_ << 15) | (q.mipmaps << 16);
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.get();
   std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
@@ -125,7 +127,8 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
                std::to_string(q.pixelLamps) + "\n#define FOG_PER_VERTEX " + std::to_string(int(perVertexFog)) +
                "\n#define SPECULAR " + std::to_string(int(q.specular)) + "\n#define PIXEL_DETAIL " +
                std::to_string(int(q.pixelDetail)) + "\n#define SURFACES " + std::to_string(int(q.surfaces)) +
-               "\n#define SHADOW " + std::to_string(int(shadowThisFrame_)) + "\n#define LAMP_CONES " +
+               "\n#define SURFACE_MIPMAPS " + std::to_string(int(q.mipmaps)) + "\n#define SURFACE_SIZE " +
+               std::to_string(kSurfaceTextureSize) + "\n#define SHADOW " + std::to_string(int(shadowThisFrame_)) + "\n#define LAMP_CONES " +
                std::to_string(int(lampConesThisFrame_)) + "\n";
   auto program = std::make_unique<GlProgram>();
   std::string error;

@@ -60,15 +60,15 @@ uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform vec4 uFlashDirection;  // xyz, cone ramp scale
 out vec3 vToEye;
-out vec3 vNormal;
 out float vAlong;  // how far along the flashlight's axis, from the eye
+flat out float vAlpha;
 #if FOLDED
 // Everything but the flashlight is known at the vertex, fog included:
-// colour = detail * (vAlbedo * flashlight + vBase.rgb) + vGlow.
+// colour = detail * (vAlbedo * flashlight + vBase) + vGlow.
 uniform vec3 uFogColor;
 out vec3 vAlbedo;  // times the fog's visibility and the flashlight's facing
-out vec4 vBase;    // rgb: albedo times ambient and lamps, fogged (with the emission unless patterned); a: alpha
-out vec2 vExtra;   // x: specular strength times the fog's visibility
+out vec3 vBase;    // albedo times ambient and lamps, fogged (with the emission unless patterned)
+out vec2 vExtra;   // x: specular strength times the fog's visibility, y: the facing's dot product
 #if SURFACES
 out vec3 vGlow;    // the emission, fogged, and the fog's own colour
 #endif
@@ -76,7 +76,8 @@ out vec3 vGlow;    // the emission, fogged, and the fog's own colour
 // The same for every vertex of an instance: not interpolated.
 flat out vec3 vAlbedo;
 flat out vec3 vEmission;
-out vec4 vBase;   // rgb: the light of the ambient and the per-vertex lamps; a: alpha
+out vec3 vNormal;
+out vec3 vBase;   // the light of the ambient and the per-vertex lamps
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
 #endif
 #if SURFACES
@@ -124,29 +125,31 @@ void main() {
   vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
   // Unit length here: scaled boxes would otherwise light many times too bright.
   vec3 n = normalize(vec3(dot(iNormal0, aNormal), dot(iNormal1, aNormal), dot(iNormal2, aNormal)));
-  vNormal = n;
   // Cold light from above, a little from below: shapes read even where no lamp reaches.
   vec3 light = uAmbient * (0.7 + 0.3 * n.y);
   for (int i = PIXEL_LAMPS; i < LAMP_SLOTS; ++i) light += LampLight(i, world, n);
   vToEye = uCameraPosition - world;
   vAlong = -dot(vToEye, uFlashDirection.xyz);
+  vAlpha = iColor.a;
 #if FOLDED
   float visibility = FogVisibility(length(vToEye));
   // The flashlight's facing too, as the dot product with the eye vector the pixel scales: linear
-  // across a flat face, so exact there, and smooth enough on round ones.
-  vAlbedo = iColor.rgb * (visibility * max(dot(n, vToEye), 0.0));
+  // across a flat face, so exact there, and smooth enough on round ones (the highlight's too).
+  float facing = max(dot(n, vToEye), 0.0);
+  vAlbedo = iColor.rgb * (visibility * facing);
 #if SURFACES
   // The pattern darkens what the surface reflects, not its glow nor the fog in front of it.
-  vBase = vec4(iColor.rgb * light * visibility, iColor.a);
+  vBase = iColor.rgb * light * visibility;
   vGlow = mix(uFogColor, iEmission.rgb, visibility);
 #else
-  vBase = vec4(mix(uFogColor, iColor.rgb * light + iEmission.rgb, visibility), iColor.a);
+  vBase = mix(uFogColor, iColor.rgb * light + iEmission.rgb, visibility);
 #endif
-  vExtra = vec2(iEmission.a * visibility, 0.0);
+  vExtra = vec2(iEmission.a * visibility, facing);
 #else
+  vNormal = n;
   vAlbedo = iColor.rgb;
   vEmission = iEmission.rgb;
-  vBase = vec4(light, iColor.a);
+  vBase = light;
   vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
 #endif
 #if SURFACES
@@ -165,9 +168,9 @@ void main() {
 // nearest few lit per vertex.
 const char* const kMeshFragment = "#version 330 core\n" NS_MESH_VARIANT R"(
 in vec3 vToEye;
-in vec3 vNormal;
 in float vAlong;
-in vec4 vBase;
+flat in float vAlpha;
+in vec3 vBase;
 in vec2 vExtra;
 #if FOLDED
 in vec3 vAlbedo;
@@ -177,6 +180,7 @@ in vec3 vGlow;
 #else
 flat in vec3 vAlbedo;
 flat in vec3 vEmission;
+in vec3 vNormal;
 #endif
 #if SURFACES
 flat in vec4 vPatternU;
@@ -196,16 +200,20 @@ uniform sampler2DShadow uShadowMap;
 #endif
 )" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
 void main() {
+  float d2 = dot(vToEye, vToEye);
+  float inv = inversesqrt(max(d2, 1e-8));
+  // The eye vector is never made unit: each dot product with it is scaled instead, and the one
+  // with the light's axis is linear across a triangle, so the vertex gives it.
+#if FOLDED
+  float facing = vExtra.y * inv;
+#else
 #if PIXEL_DETAIL
   vec3 n = normalize(vNormal);
 #else
   vec3 n = vNormal;  // unit on flat faces, a little short between a sphere's vertices
 #endif
-  float d2 = dot(vToEye, vToEye);
-  float inv = inversesqrt(max(d2, 1e-8));
-  // The eye vector is never made unit: each dot product with it is scaled instead, and the one
-  // with the light's axis is linear across a triangle, so the vertex gives it.
   float facing = max(dot(n, vToEye), 0.0) * inv;
+#endif
   float window = clamp(1.0 - d2 * d2 * uFlashCone.y, 0.0, 1.0);
   float cone = clamp(vAlong * inv * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
   // No brighter than at 1.5 m: what is held or leant over is lit like the room, not blown white.
@@ -218,20 +226,30 @@ void main() {
 #endif
 #if SURFACES
   vec2 uv = vec2(dot(vPatternU.xyz, vToEye) + vPatternU.w, dot(vPatternV.xyz, vToEye) + vPatternV.w);
+#if SURFACE_MIPMAPS
   float detail = texture(uSurfaces, vec3(uv, vLayer)).r;
+#else
+  // The full-size level filtered here: the nearest texel below and left of the point carries the
+  // other three round it (green, blue, alpha).
+  vec2 texel = uv * float(SURFACE_SIZE) - 0.5;
+  vec2 f = fract(texel);
+  vec4 corners = texture(uSurfaces, vec3((texel - f + 0.5) * (1.0 / float(SURFACE_SIZE)), vLayer));
+  vec2 across = mix(corners.rb, corners.ga, f.x);
+  float detail = mix(across.x, across.y, f.y);
+#endif
 #else
   float detail = 1.0;
 #endif
 #if FOLDED
   // The vertex put the facing's dot product into vAlbedo: only the eye vector's length is left.
-  vec3 color = detail * (vAlbedo * (uFlashColor * (flash * inv)) + vBase.rgb);
+  vec3 color = detail * (vAlbedo * (uFlashColor * (flash * inv)) + vBase);
 #if SURFACES
   color += vGlow;
 #endif
 #else
   vec3 diffuse = uFlashColor * (flash * facing);
   for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
-  vec3 color = vAlbedo * detail * (diffuse + vBase.rgb) + vEmission;
+  vec3 color = vAlbedo * detail * (diffuse + vBase) + vEmission;
 #endif
 #if SPECULAR
   // The flashlight's highlight on glossy things (lacquer, metal, glass).
@@ -253,7 +271,7 @@ void main() {
   color = color / (1.0 + 0.35 * color);
 #endif
   // Display gamma 2: one square root instead of three powers.
-  fragColor = vec4(sqrt(color), vBase.a);
+  fragColor = vec4(sqrt(color), vAlpha);
 }
 )";
 

@@ -13,7 +13,8 @@ class SurfaceTextures {
   SurfaceTextures& operator=(const SurfaceTextures&) = delete;
 
   void Create();
-  // Binds the patterns, sampled from their mipmaps or from the full-size level only.
+  // Binds the patterns, sampled from their mipmaps and filtered, or the full-size level's nearest
+  // texel only, which carries its neighbours for the shader to filter.
   void Bind(GLenum unit, bool mipmapped);
 
  private:

@@ -111,9 +111,24 @@ TEST_F(FixtureRoomTest, HidingTheLampsLightDarkensItsSurroundings) {
   EXPECT_LT(dark.luma() + 10, lit.luma());
 }
 
+// Mean difference per channel of two pictures over a square about a world point's pixel.
+double DifferenceAround(const Picture& a, const Picture& b, const Vector3& world) {
+  Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
+  int cx = int(s.x), cy = a.height - 1 - int(s.y);
+  double sum = 0;
+  int n = 0;
+  for (int y = cy - 30; y <= cy + 30; ++y)
+    for (int x = cx - 30; x <= cx + 30; ++x)
+      for (int c = 0; c < 3; ++c, ++n) {
+        size_t at = (size_t(y) * a.width + x) * 3 + c;
+        sum += std::abs(int(a.rgb[at]) - int(b.rgb[at]));
+      }
+  return sum / n;
+}
+
 // A tiled wall in the flashlight's beam, no lamp and no fog: the presets from 2 up draw the
-// tiles' grout, and level 2, which works the light out at the vertex, lights the wall as level 3
-// does per pixel.
+// tiles' grout, and level 2, which works the light out at the vertex and filters the pattern in
+// the shader, draws the wall as level 3 does per pixel with the sampler's filter.
 class PatternWallTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -149,29 +164,18 @@ class PatternWallTest : public WindowTest {
 
 TEST_F(PatternWallTest, PatternsShowFromQualityTwoAndLightAsAtThree) {
   Look looks[4];
+  Picture pictures[4];
   for (int level = 0; level < 4; ++level) {
     engine->app().SetQualityLevel(level);
     engine->Frame();
-    looks[level] = LookAt(host->CapturePicture());
+    pictures[level] = host->CapturePicture();
+    looks[level] = LookAt(pictures[level]);
     EXPECT_GT(looks[level].mean, 30) << "level " << level;
   }
   for (int level : {2, 3}) EXPECT_GT(looks[level].contrast, looks[1].contrast * 3 + 0.5) << "level " << level;
   EXPECT_NEAR(looks[2].mean, looks[3].mean, 3);
-}
-
-// Mean difference per channel of two pictures over a square about a world point's pixel.
-double DifferenceAround(const Picture& a, const Picture& b, const Vector3& world) {
-  Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
-  int cx = int(s.x), cy = a.height - 1 - int(s.y);
-  double sum = 0;
-  int n = 0;
-  for (int y = cy - 30; y <= cy + 30; ++y)
-    for (int x = cx - 30; x <= cx + 30; ++x)
-      for (int c = 0; c < 3; ++c, ++n) {
-        size_t at = (size_t(y) * a.width + x) * 3 + c;
-        sum += std::abs(int(a.rgb[at]) - int(b.rgb[at]));
-      }
-  return sum / n;
+  // Level 2 filters the pattern itself, level 3 leaves it to the sampler: the same tiles.
+  EXPECT_LT(DifferenceAround(pictures[2], pictures[3], {0, 1.6f, 2.0f}), 0.5);
 }
 
 // A knitted board and a tiled one carried with the camera: when all three turn and move together,
