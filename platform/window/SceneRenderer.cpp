@@ -121,15 +121,23 @@ GlProgram* SceneRenderer::Program(bool billboard, const SceneView& view) {
                             (lampConesThisFrame_ << 15) | (q.mipmaps << 16);
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.get();
-  std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
-  if (!billboard)
-    defines += "#define LAMP_SLOTS " + std::to_string(std::max(q.lampCount(), 1)) + "\n#define PIXEL_LAMPS " +
-               std::to_string(q.pixelLamps) + "\n#define FOG_PER_VERTEX " + std::to_string(int(perVertexFog)) +
-               "\n#define SPECULAR " + std::to_string(int(q.specular)) + "\n#define PIXEL_DETAIL " +
-               std::to_string(int(q.pixelDetail)) + "\n#define SURFACES " + std::to_string(int(q.surfaces)) +
-               "\n#define SURFACE_MIPMAPS " + std::to_string(int(q.mipmaps)) + "\n#define SURFACE_SIZE " +
-               std::to_string(kSurfaceTextureSize) + "\n#define SHADOW " + std::to_string(int(shadowThisFrame_)) + "\n#define LAMP_CONES " +
-               std::to_string(int(lampConesThisFrame_)) + "\n";
+  std::string defines;
+  auto define = [&defines](const char* name, int value) {
+    defines += std::string("#define ") + name + " " + std::to_string(value) + "\n";
+  };
+  define("FOG_MODE", fogMode);
+  if (!billboard) {
+    define("LAMP_SLOTS", std::max(q.lampCount(), 1));
+    define("PIXEL_LAMPS", q.pixelLamps);
+    define("FOG_PER_VERTEX", perVertexFog);
+    define("SPECULAR", q.specular);
+    define("PIXEL_DETAIL", q.pixelDetail);
+    define("SURFACES", q.surfaces);
+    define("SURFACE_MIPMAPS", q.mipmaps);
+    define("SURFACE_SIZE", kSurfaceTextureSize);
+    define("SHADOW", shadowThisFrame_);
+    define("LAMP_CONES", lampConesThisFrame_);
+  }
   auto program = std::make_unique<GlProgram>();
   std::string error;
   if (!program->Build(billboard ? shaders::kBillboardVertex : shaders::kMeshVertex,

@@ -1,5 +1,6 @@
 // The renderer's pictures: something is drawn, and what should be seen is seen. No exact
 // pixels: colours are read at the screen points of known objects and compared loosely.
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -117,13 +118,13 @@ double DifferenceAround(const Picture& a, const Picture& b, const Vector3& world
   int cx = int(s.x), cy = a.height - 1 - int(s.y);
   double sum = 0;
   int n = 0;
-  for (int y = cy - 30; y <= cy + 30; ++y)
-    for (int x = cx - 30; x <= cx + 30; ++x)
+  for (int y = std::max(cy - 30, 0); y <= std::min(cy + 30, a.height - 1); ++y)
+    for (int x = std::max(cx - 30, 0); x <= std::min(cx + 30, a.width - 1); ++x)
       for (int c = 0; c < 3; ++c, ++n) {
         size_t at = (size_t(y) * a.width + x) * 3 + c;
         sum += std::abs(int(a.rgb[at]) - int(b.rgb[at]));
       }
-  return sum / n;
+  return n ? sum / n : std::nan("off the picture");
 }
 
 // A tiled wall in the flashlight's beam, no lamp and no fog: the presets from 2 up draw the
