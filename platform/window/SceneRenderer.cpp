@@ -316,7 +316,7 @@ void SceneRenderer::Draw(const SceneView& view) {
   DrawMeshes(view, picked);
   DrawBillboards(view, list_.blended, false);
   DrawBillboards(view, list_.additive, true);
-  if (view.quality.vignette) vignette_.Draw(view.width, view.height);
+  if (view.quality.vignette) vignette_.Draw();
   mapReady_ = DrawShadow(view, picked);
   glBindVertexArray(0);
 }

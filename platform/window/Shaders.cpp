@@ -3,40 +3,39 @@
 namespace platform::window::shaders {
 
 namespace {
+// A software rasteriser reads a fragment shader's uniforms lane by lane, a dozen instructions
+// each for every eight pixels; a flat value from the vertex it reads once. So the fragment
+// shaders here read no uniforms: their vertex shaders hand them on flat.
 // Shared by the mesh and billboard programs. FOG_MODE 0 off, 1 linear, 2 exponential,
-// 3 exponential squared; uFog holds the mode's factors (RenderSettings, prepared by the renderer).
+// 3 exponential squared; `fog` holds the mode's factors (uFog: RenderSettings, prepared by the
+// renderer).
 #define NS_FOG_FUNCTION                                      \
-  "uniform vec2 uFog;\n"                                     \
-  "float FogVisibility(float d) {\n"                         \
+  "float FogVisibility(float d, vec2 fog) {\n"               \
   "#if FOG_MODE == 1\n"                                      \
-  "  return clamp(d * uFog.x + uFog.y, 0.0, 1.0);\n"         \
+  "  return clamp(d * fog.x + fog.y, 0.0, 1.0);\n"           \
   "#elif FOG_MODE == 2\n"                                    \
-  "  return exp2(-uFog.x * d);\n"                            \
+  "  return exp2(-fog.x * d);\n"                             \
   "#elif FOG_MODE == 3\n"                                    \
-  "  float k = uFog.x * d;\n"                                \
+  "  float k = fog.x * d;\n"                                 \
   "  return exp2(-k * k);\n"                                 \
   "#else\n"                                                  \
   "  return 1.0;\n"                                          \
   "#endif\n"                                                 \
   "}\n"
-// Lamps: the first PIXEL_LAMPS slots (the nearest) are lit per pixel, the rest per vertex.
-// Unused slots hold black lamps out of reach. LAMP_CONES 0 when no lit lamp is a spot.
+// A lamp's light on a point with normal n: `l` from the point to the lamp, `reach` 1 / range^4,
+// `axis` the spot's direction and cone ramp scale (0: a point light), `coneOffset` the ramp's
+// offset (1: a point light). LAMP_CONES 0 when no lit lamp is a spot.
 #define NS_LAMP_FUNCTION                                                                    \
-  "uniform vec4 uLampPosition[LAMP_SLOTS];    // xyz, 1 / range^4\n"                         \
-  "uniform vec3 uLampColor[LAMP_SLOTS];       // linear rgb times intensity\n"               \
-  "uniform vec4 uLampDirection[LAMP_SLOTS];   // xyz, cone ramp scale (0: point light)\n"    \
-  "uniform float uLampConeOffset[LAMP_SLOTS]; // cone ramp offset (1: point light)\n"        \
-  "vec3 LampLight(int i, vec3 p, vec3 n) {\n"                                                \
-  "  vec3 l = uLampPosition[i].xyz - p;\n"                                                   \
+  "vec3 Lamp(vec3 l, float reach, vec3 color, vec4 axis, float coneOffset, vec3 n) {\n"     \
   "  float d2 = dot(l, l);\n"                                                                \
   "  l *= inversesqrt(max(d2, 1e-8));\n"                                                     \
-  "  float window = clamp(1.0 - d2 * d2 * uLampPosition[i].w, 0.0, 1.0);\n"                  \
+  "  float window = clamp(1.0 - d2 * d2 * reach, 0.0, 1.0);\n"                               \
   "  float a = window * window * max(dot(n, l), 0.0) / (1.0 + d2);\n"                         \
   "#if LAMP_CONES\n"                                                                         \
-  "  float cone = clamp(dot(-l, uLampDirection[i].xyz) * uLampDirection[i].w + uLampConeOffset[i], 0.0, 1.0);\n" \
+  "  float cone = clamp(dot(-l, axis.xyz) * axis.w + coneOffset, 0.0, 1.0);\n"                \
   "  a *= cone * cone * (3.0 - 2.0 * cone);\n"                                               \
   "#endif\n"                                                                                 \
-  "  return uLampColor[i] * a;\n"                                                            \
+  "  return color * a;\n"                                                                    \
   "}\n"
 // With no lamp or fog left to the pixel, the vertex hands on the light it knows already mixed
 // with the albedo and the fog: fewer values to interpolate and less to do for every pixel.
@@ -59,13 +58,24 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform vec4 uFlashDirection;  // xyz, cone ramp scale
+uniform vec3 uFlashColor;      // black when there is no flashlight
+uniform vec2 uFlashCone;       // cone ramp offset, 1 / range^4
+uniform vec2 uFog;
+uniform vec3 uFogColor;
+// Lamps: the first PIXEL_LAMPS slots (the nearest) are lit per pixel, the rest per vertex.
+// Unused slots hold black lamps out of reach.
+uniform vec4 uLampPosition[LAMP_SLOTS];    // xyz, 1 / range^4
+uniform vec3 uLampColor[LAMP_SLOTS];       // linear rgb times intensity
+uniform vec4 uLampDirection[LAMP_SLOTS];   // xyz, cone ramp scale (0: point light)
+uniform float uLampConeOffset[LAMP_SLOTS]; // cone ramp offset (1: point light)
 out vec3 vToEye;
-out float vAlong;  // how far along the flashlight's axis, from the eye
+out float vAlong;  // how far along the flashlight's axis, from the eye, times its cone ramp scale
 flat out float vAlpha;
+flat out vec4 vFlash;  // cone ramp offset, 1 / range^4, the fog's factors
+flat out vec3 vFlashColor;
 #if FOLDED
 // Everything but the flashlight is known at the vertex, fog included:
 // colour = detail * (vAlbedo * flashlight + vBase) + vGlow.
-uniform vec3 uFogColor;
 out vec3 vAlbedo;  // times the fog's visibility and the flashlight's facing
 out vec3 vBase;    // albedo times ambient and lamps, fogged (with the emission unless patterned)
 out vec2 vExtra;   // x: specular strength times the fog's visibility, y: the facing's dot product
@@ -79,6 +89,12 @@ flat out vec3 vEmission;
 out vec3 vNormal;
 out vec3 vBase;   // the light of the ambient and the per-vertex lamps
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
+flat out vec3 vFogColor;
+#if PIXEL_LAMPS > 0
+flat out vec4 vLampReach[PIXEL_LAMPS];  // from the eye to the lamp, 1 / range^4
+flat out vec4 vLampColor[PIXEL_LAMPS];  // rgb, cone ramp offset
+flat out vec4 vLampAxis[PIXEL_LAMPS];   // direction, cone ramp scale
+#endif
 #endif
 #if SURFACES
 // The pattern's coordinates as two linear forms of the eye vector, u = dot(xyz, vToEye) + w:
@@ -92,6 +108,9 @@ uniform mat4 uShadowLookup;  // world to the flashlight's map
 out vec4 vShadow;
 #endif
 )" NS_FOG_FUNCTION NS_LAMP_FUNCTION R"(
+vec3 LampLight(int i, vec3 p, vec3 n) {
+  return Lamp(uLampPosition[i].xyz - p, uLampPosition[i].w, uLampColor[i], uLampDirection[i], uLampConeOffset[i], n);
+}
 #if SURFACES
 // iSurface: layer, repeats per metre (negative: per unit of the part's own mesh).
 // Walls and floors take the world's plane the face turns to (its main axis), so surfaces of any
@@ -129,10 +148,12 @@ void main() {
   vec3 light = uAmbient * (0.7 + 0.3 * n.y);
   for (int i = PIXEL_LAMPS; i < LAMP_SLOTS; ++i) light += LampLight(i, world, n);
   vToEye = uCameraPosition - world;
-  vAlong = -dot(vToEye, uFlashDirection.xyz);
+  vAlong = -dot(vToEye, uFlashDirection.xyz) * uFlashDirection.w;
   vAlpha = iColor.a;
+  vFlash = vec4(uFlashCone, uFog);
+  vFlashColor = uFlashColor;
 #if FOLDED
-  float visibility = FogVisibility(length(vToEye));
+  float visibility = FogVisibility(length(vToEye), uFog);
   // The flashlight's facing too, as the dot product with the eye vector the pixel scales: linear
   // across a flat face, so exact there, and smooth enough on round ones (the highlight's too).
   float facing = max(dot(n, vToEye), 0.0);
@@ -150,7 +171,15 @@ void main() {
   vAlbedo = iColor.rgb;
   vEmission = iEmission.rgb;
   vBase = light;
-  vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye)) : 1.0);
+  vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye), uFog) : 1.0);
+  vFogColor = uFogColor;
+#if PIXEL_LAMPS > 0
+  for (int i = 0; i < PIXEL_LAMPS; ++i) {
+    vLampReach[i] = vec4(uLampPosition[i].xyz - uCameraPosition, uLampPosition[i].w);
+    vLampColor[i] = vec4(uLampColor[i], uLampConeOffset[i]);
+    vLampAxis[i] = uLampDirection[i];
+  }
+#endif
 #endif
 #if SURFACES
   PatternForms(n);
@@ -181,18 +210,21 @@ in vec3 vGlow;
 flat in vec3 vAlbedo;
 flat in vec3 vEmission;
 in vec3 vNormal;
+flat in vec3 vFogColor;
+#if PIXEL_LAMPS > 0
+flat in vec4 vLampReach[PIXEL_LAMPS];
+flat in vec4 vLampColor[PIXEL_LAMPS];
+flat in vec4 vLampAxis[PIXEL_LAMPS];
+#endif
 #endif
 #if SURFACES
 flat in vec4 vPatternU;
 flat in vec4 vPatternV;
 flat in float vLayer;
 #endif
+flat in vec4 vFlash;
+flat in vec3 vFlashColor;
 uniform sampler2DArray uSurfaces;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec3 uFlashColor;       // black when there is no flashlight
-uniform vec4 uFlashDirection;   // xyz, cone ramp scale
-uniform vec2 uFlashCone;        // cone ramp offset, 1 / range^4
 out vec4 fragColor;
 #if SHADOW
 in vec4 vShadow;
@@ -214,8 +246,8 @@ void main() {
 #endif
   float facing = max(dot(n, vToEye), 0.0) * inv;
 #endif
-  float window = clamp(1.0 - d2 * d2 * uFlashCone.y, 0.0, 1.0);
-  float cone = clamp(vAlong * inv * uFlashDirection.w + uFlashCone.x, 0.0, 1.0);
+  float window = clamp(1.0 - d2 * d2 * vFlash.y, 0.0, 1.0);
+  float cone = clamp(vAlong * inv + vFlash.x, 0.0, 1.0);
   // No brighter than at 1.5 m: what is held or leant over is lit like the room, not blown white.
   float flash = window * window * cone * cone * (3.0 - 2.0 * cone) / (1.0 + max(d2, 2.25));
 #if SHADOW
@@ -242,13 +274,16 @@ void main() {
 #endif
 #if FOLDED
   // The vertex put the facing's dot product into vAlbedo: only the eye vector's length is left.
-  vec3 color = detail * (vAlbedo * (uFlashColor * (flash * inv)) + vBase);
+  vec3 color = detail * (vAlbedo * (vFlashColor * (flash * inv)) + vBase);
 #if SURFACES
   color += vGlow;
 #endif
 #else
-  vec3 diffuse = uFlashColor * (flash * facing);
-  for (int i = 0; i < PIXEL_LAMPS; ++i) diffuse += LampLight(i, uCameraPosition - vToEye, n);
+  vec3 diffuse = vFlashColor * (flash * facing);
+#if PIXEL_LAMPS > 0
+  for (int i = 0; i < PIXEL_LAMPS; ++i)
+    diffuse += Lamp(vLampReach[i].xyz + vToEye, vLampReach[i].w, vLampColor[i].rgb, vLampAxis[i], vLampColor[i].w, n);
+#endif
   vec3 color = vAlbedo * detail * (diffuse + vBase) + vEmission;
 #endif
 #if SPECULAR
@@ -256,15 +291,15 @@ void main() {
   float s = facing * facing;
   s *= s;
   s *= s;
-  color += uFlashColor * (flash * s * s * s * vExtra.x);
+  color += vFlashColor * (flash * s * s * s * vExtra.x);
 #endif
 #if !FOLDED
 #if FOG_PER_VERTEX
   float visibility = vExtra.y;
 #else
-  float visibility = FogVisibility(d2 * inv);
+  float visibility = FogVisibility(d2 * inv, vFlash.zw);
 #endif
-  color = mix(uFogColor, color, visibility);
+  color = mix(vFogColor, color, visibility);
 #endif
 #if PIXEL_DETAIL
   // Soft shoulder so bright lamps do not clip hard.
@@ -299,13 +334,20 @@ layout(location = 2) in vec4 iColor;
 layout(location = 3) in float iHalo;
 uniform mat4 uView;
 uniform mat4 uProjection;
+uniform vec3 uFogColor;  // display colour
+uniform vec2 uFog;
+uniform int uAdditive;
 out vec2 vCorner;
 out vec4 vColor;
 out float vHalo;
-out float vDistance;
+// The whole quad stands at its centre's distance: one fog visibility for it.
+flat out float vVisibility;
+flat out vec4 vFogColor;  // rgb, 1 when added to the picture
+)" NS_FOG_FUNCTION R"(
 void main() {
   vec4 p = uView * vec4(iPositionSize.xyz, 1.0);
-  vDistance = length(p.xyz);
+  vVisibility = FogVisibility(length(p.xyz), uFog);
+  vFogColor = vec4(uFogColor, uAdditive == 1 ? 1.0 : 0.0);
   p.xy += aCorner * iPositionSize.w;
   vCorner = aCorner;
   vColor = iColor;
@@ -318,23 +360,18 @@ const char* const kBillboardFragment = R"(#version 330 core
 in vec2 vCorner;
 in vec4 vColor;
 in float vHalo;
-in float vDistance;
-uniform vec3 uFogColor;   // display colour
-uniform int uAdditive;
+flat in float vVisibility;
+flat in vec4 vFogColor;
 out vec4 fragColor;
-)" NS_FOG_FUNCTION R"(
 void main() {
   float r = length(vCorner);
   if (r >= 1.0) discard;
   float disc = smoothstep(1.0, 0.55, r);
   float halo = exp(-r * r * 4.0) * (1.0 - r);
   float shape = mix(disc, halo, vHalo);
-  float visibility = FogVisibility(vDistance);
-  if (uAdditive == 1) {
-    fragColor = vec4(vColor.rgb * (shape * vColor.a * visibility), 1.0);
-  } else {
-    fragColor = vec4(mix(uFogColor, vColor.rgb, visibility), vColor.a * shape);
-  }
+  vec4 added = vec4(vColor.rgb * (shape * vColor.a * vVisibility), 1.0);
+  vec4 blended = vec4(mix(vFogColor.rgb, vColor.rgb, vVisibility), vColor.a * shape);
+  fragColor = mix(blended, added, vFogColor.a);
 }
 )";
 
@@ -399,17 +436,20 @@ void main() {
 // On the far plane, so a depth test finds where something was drawn.
 const char* const kVignetteVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
-void main() { gl_Position = vec4(aPosition * 2.0 - 1.0, 1.0, 1.0); }
+out vec2 vFromCentre;  // in units of the ellipse's axes, linear across the screen
+void main() {
+  vFromCentre = (aPosition - 0.5) * vec2(1.25, 1.0);
+  gl_Position = vec4(aPosition * 2.0 - 1.0, 1.0, 1.0);
+}
 )";
 
 // A gentle vignette: 1 within the ellipse Vignette.cpp leaves clear, down to 0.55 at the
 // corners. The picture is stored with gamma 2, so its square root.
 const char* const kVignetteFragment = R"(#version 330 core
-uniform vec2 uPixelToUnit;  // 1 / viewport size
+in vec2 vFromCentre;
 out vec4 fragColor;
 void main() {
-  vec2 q = (gl_FragCoord.xy * uPixelToUnit - 0.5) * vec2(1.25, 1.0);
-  fragColor = vec4(vec3(sqrt(clamp(1.3 - 1.2 * dot(q, q), 0.55, 1.0))), 1.0);
+  fragColor = vec4(vec3(sqrt(clamp(1.3 - 1.2 * dot(vFromCentre, vFromCentre), 0.55, 1.0))), 1.0);
 }
 )";
 

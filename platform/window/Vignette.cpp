@@ -68,9 +68,8 @@ bool Vignette::Create(std::string& error) {
   return true;
 }
 
-void Vignette::Draw(int width, int height) const {
+void Vignette::Draw() const {
   program_.Use();
-  glUniform2f(program_.Uniform("uPixelToUnit"), 1.0f / float(width), 1.0f / float(height));
   glBindVertexArray(vao_);
   // Only over what was drawn: the camera's background stays one even colour.
   glDepthFunc(GL_GREATER);

@@ -17,8 +17,8 @@ class Vignette {
   Vignette& operator=(const Vignette&) = delete;
 
   bool Create(std::string& error);
-  // Darkens what was drawn into the bound framebuffer of `width` x `height` (its depth test on).
-  void Draw(int width, int height) const;
+  // Darkens what was drawn into the bound framebuffer and viewport (its depth test on).
+  void Draw() const;
 
  private:
   GlProgram program_;
