@@ -71,7 +71,7 @@ uniform float uLampConeOffset[LAMP_SLOTS]; // cone ramp offset (1: point light)
 out vec3 vToEye;
 out float vAlong;  // how far along the flashlight's axis, from the eye, times its cone ramp scale
 flat out float vAlpha;
-flat out vec4 vFlash;  // cone ramp offset, 1 / range^4, the fog's factors
+flat out vec2 vFlash;  // cone ramp offset, 1 / range^4
 flat out vec3 vFlashColor;
 #if FOLDED
 // Everything but the flashlight is known at the vertex, fog included:
@@ -90,6 +90,7 @@ out vec3 vNormal;
 out vec3 vBase;   // the light of the ambient and the per-vertex lamps
 out vec2 vExtra;  // x: specular strength, y: fog visibility (FOG_PER_VERTEX)
 flat out vec3 vFogColor;
+flat out vec2 vFogFactors;  // uFog
 #if PIXEL_LAMPS > 0
 flat out vec4 vLampReach[PIXEL_LAMPS];  // from the eye to the lamp, 1 / range^4
 flat out vec4 vLampColor[PIXEL_LAMPS];  // rgb, cone ramp offset
@@ -150,7 +151,7 @@ void main() {
   vToEye = uCameraPosition - world;
   vAlong = -dot(vToEye, uFlashDirection.xyz) * uFlashDirection.w;
   vAlpha = iColor.a;
-  vFlash = vec4(uFlashCone, uFog);
+  vFlash = uFlashCone;
   vFlashColor = uFlashColor;
 #if FOLDED
   float visibility = FogVisibility(length(vToEye), uFog);
@@ -173,6 +174,7 @@ void main() {
   vBase = light;
   vExtra = vec2(iEmission.a, FOG_PER_VERTEX == 1 ? FogVisibility(length(vToEye), uFog) : 1.0);
   vFogColor = uFogColor;
+  vFogFactors = uFog;
 #if PIXEL_LAMPS > 0
   for (int i = 0; i < PIXEL_LAMPS; ++i) {
     vLampReach[i] = vec4(uLampPosition[i].xyz - uCameraPosition, uLampPosition[i].w);
@@ -211,6 +213,7 @@ flat in vec3 vAlbedo;
 flat in vec3 vEmission;
 in vec3 vNormal;
 flat in vec3 vFogColor;
+flat in vec2 vFogFactors;
 #if PIXEL_LAMPS > 0
 flat in vec4 vLampReach[PIXEL_LAMPS];
 flat in vec4 vLampColor[PIXEL_LAMPS];
@@ -222,7 +225,7 @@ flat in vec4 vPatternU;
 flat in vec4 vPatternV;
 flat in float vLayer;
 #endif
-flat in vec4 vFlash;
+flat in vec2 vFlash;
 flat in vec3 vFlashColor;
 uniform sampler2DArray uSurfaces;
 out vec4 fragColor;
@@ -297,7 +300,7 @@ void main() {
 #if FOG_PER_VERTEX
   float visibility = vExtra.y;
 #else
-  float visibility = FogVisibility(d2 * inv, vFlash.zw);
+  float visibility = FogVisibility(d2 * inv, vFogFactors);
 #endif
   color = mix(vFogColor, color, visibility);
 #endif
@@ -342,12 +345,14 @@ out vec4 vColor;
 out float vHalo;
 // The whole quad stands at its centre's distance: one fog visibility for it.
 flat out float vVisibility;
-flat out vec4 vFogColor;  // rgb, 1 when added to the picture
+flat out vec3 vFogColor;
+flat out float vAdded;  // 1 when added to the picture, 0 when blended over it
 )" NS_FOG_FUNCTION R"(
 void main() {
   vec4 p = uView * vec4(iPositionSize.xyz, 1.0);
   vVisibility = FogVisibility(length(p.xyz), uFog);
-  vFogColor = vec4(uFogColor, uAdditive == 1 ? 1.0 : 0.0);
+  vFogColor = uFogColor;
+  vAdded = uAdditive == 1 ? 1.0 : 0.0;
   p.xy += aCorner * iPositionSize.w;
   vCorner = aCorner;
   vColor = iColor;
@@ -361,7 +366,8 @@ in vec2 vCorner;
 in vec4 vColor;
 in float vHalo;
 flat in float vVisibility;
-flat in vec4 vFogColor;
+flat in vec3 vFogColor;
+flat in float vAdded;
 out vec4 fragColor;
 void main() {
   float r = length(vCorner);
@@ -370,8 +376,8 @@ void main() {
   float halo = exp(-r * r * 4.0) * (1.0 - r);
   float shape = mix(disc, halo, vHalo);
   vec4 added = vec4(vColor.rgb * (shape * vColor.a * vVisibility), 1.0);
-  vec4 blended = vec4(mix(vFogColor.rgb, vColor.rgb, vVisibility), vColor.a * shape);
-  fragColor = mix(blended, added, vFogColor.a);
+  vec4 blended = vec4(mix(vFogColor, vColor.rgb, vVisibility), vColor.a * shape);
+  fragColor = mix(blended, added, vAdded);
 }
 )";
 
